@@ -1,0 +1,89 @@
+// The whole-board paint: background, labels, cell squares, digits or candidates, block
+// lines and the frame of the selected cell, in that order.
+#include "view/board_view.h"
+
+#include <string>
+
+namespace {
+
+constexpr int LabelPixels = 8;
+constexpr int CandidatePixels = 9;
+constexpr int DigitPixels = 27;
+
+int X(int col) { return CellCentre(col, 0).X; }
+int Y(int row) { return CellCentre(0, row).Y; }
+
+void DrawLabels(Canvas& canvas)
+{
+    canvas.Font.Color = LabelBlue;
+    canvas.Font.PixelSize = LabelPixels;
+    for (int i = 0; i < 9; ++i) {
+        canvas.TextOut(X(i) - 3, Y(0) - 34, std::string(1, static_cast<char>('A' + i)));
+        canvas.TextOut(X(0) - 32, Y(i) - 5, std::string(1, static_cast<char>('1' + i)));
+    }
+}
+
+void DrawCellSquares(Canvas& canvas)
+{
+    canvas.Brush.Color = CellBlue;
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) {
+            const CellPoint c = CellCentre(col, row);
+            canvas.FillRect({c.X - 21, c.Y - 21, c.X + 21, c.Y + 21});
+        }
+}
+
+void DrawCellContent(const GameState& game, Canvas& canvas, bool showCandidates, int col, int row)
+{
+    const CellPoint c = CellCentre(col, row);
+    const int value = game.Grid[col][row];
+    if (value > 0) {
+        canvas.Font.PixelSize = DigitPixels;
+        canvas.Font.Color = value == game.ShownGrid[col][row] ? clBlack : clRed;
+        canvas.TextOut(c.X - 8, c.Y - 16, std::to_string(value));
+    } else if (showCandidates) {
+        canvas.Font.PixelSize = CandidatePixels;
+        canvas.Font.Color = clBlue;
+        for (int digit = 1; digit <= 9; ++digit)
+            if (game.Candidates[col][row][digit])
+                canvas.TextOut(c.X - 15 + 12 * ((digit - 1) % 3), c.Y - 17 + 12 * ((digit - 1) / 3),
+                               std::to_string(digit));
+    }
+}
+
+void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2)
+{
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+void DrawBlockLines(Canvas& canvas)
+{
+    canvas.Pen.Width = 3;
+    canvas.Pen.Color = clBlack;
+    const int first = (X(2) + X(3)) / 2;
+    const int second = (X(5) + X(6)) / 2;
+    const int start = Y(0) - 20;
+    const int end = Y(8) + 20;
+    DrawLine(canvas, first, start, first, end);
+    DrawLine(canvas, second, start, second, end);
+    DrawLine(canvas, start, first, end, first);
+    DrawLine(canvas, start, second, end, second);
+}
+
+}  // namespace
+
+void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
+{
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({X(0) - 36, Y(0) - 36, X(8) + 36, Y(8) + 36});
+    DrawLabels(canvas);
+    DrawCellSquares(canvas);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) DrawCellContent(game, canvas, showCandidates, col, row);
+    DrawBlockLines(canvas);
+    game.ShownGrid = game.Grid;
+    canvas.Brush.Color = clFuchsia;
+    const CellPoint cursor = CellCentre(game.CursorCol, game.CursorRow);
+    canvas.FrameRect({cursor.X - 24, cursor.Y - 24, cursor.X + 24, cursor.Y + 24});
+}

@@ -1,0 +1,24 @@
+// The board's fixed pixel geometry and the whole-board paint.
+#pragma once
+
+#include "game/game_state.h"
+#include "view/canvas.h"
+
+struct CellPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const CellPoint&, const CellPoint&) = default;
+};
+
+// The pixel centre of a cell: cells are 48 pixels apart, with 9 more after every third.
+constexpr CellPoint CellCentre(int col, int row)
+{
+    return {36 + 48 * col + 9 * (col / 3), 36 + 48 * row + 9 * (row / 3)};
+}
+
+// The board covers (0, 0, BoardExtent, BoardExtent) of the window's client area.
+inline constexpr int BoardExtent = CellCentre(8, 8).X + 36;
+
+// Paints the whole board from the game state, then remembers the painted digits in
+// ShownGrid: a digit that differs from ShownGrid is painted red, once.
+void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates);
