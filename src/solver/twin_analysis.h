@@ -1,0 +1,8 @@
+// Zwilling: where a digit's flags inside a block lie in one row (or column) of it, the digit
+// is struck from that row (or column) outside the block, with a mark around each struck cell.
+#pragma once
+
+#include "game/game_state.h"
+#include "view/canvas.h"
+
+void TwinAnalysis(GameState& game, Canvas& canvas);

@@ -1,0 +1,201 @@
+// Teste: the matching test of rows, columns and blocks, and its marks.
+#include "solver/unit_matching.h"
+
+#include "view/board_view.h"
+
+namespace {
+
+struct Cell {
+    int Col;
+    int Row;
+};
+
+// The unit's cell at one depth of the search, in the fixed order of each kind.
+Cell CellAt(int baseCol, int baseRow, int depth, UnitKind kind)
+{
+    switch (kind) {
+    case UnitKind::Row:
+        return {baseCol + depth, baseRow};
+    case UnitKind::Column:
+        return {baseCol, baseRow + depth};
+    case UnitKind::Block:
+        break;
+    }
+    return {baseCol + depth % 3, baseRow + depth / 3};
+}
+
+// Kuhn's augmenting paths: tries to give the cell a digit, moving earlier cells to other
+// digits where that frees one.
+bool Augment(const CandidateSet& candidates, const std::array<Cell, 9>& cells, int index,
+             std::array<int, 10>& cellOfDigit, DigitFlags& visited)
+{
+    const Cell cell = cells[index];
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!candidates[cell.Col][cell.Row][digit] || visited[digit]) continue;
+        visited[digit] = true;
+        if (cellOfDigit[digit] < 0 || Augment(candidates, cells, cellOfDigit[digit], cellOfDigit, visited)) {
+            cellOfDigit[digit] = index;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same yes or no as the search from depth 0, in at most 9 x 81 steps.
+bool MatchingExists(const CandidateSet& candidates, int baseCol, int baseRow, UnitKind kind)
+{
+    std::array<Cell, 9> cells{};
+    for (int depth = 0; depth < 9; ++depth) cells[depth] = CellAt(baseCol, baseRow, depth, kind);
+    std::array<int, 10> cellOfDigit;
+    cellOfDigit.fill(-1);
+    for (int index = 0; index < 9; ++index) {
+        DigitFlags visited{};
+        if (!Augment(candidates, cells, index, cellOfDigit, visited)) return false;
+    }
+    return true;
+}
+
+// The search can take 9! steps to find that a unit has no matching (a cell without a flag at
+// the end of its order, say); augmenting paths tell that at once, and the search is left with
+// the units that have one.
+bool SearchUnit(const CandidateSet& candidates, int baseCol, int baseRow, UnitKind kind)
+{
+    if (!MatchingExists(candidates, baseCol, baseRow, kind)) return false;
+    return UnitHasMatching(candidates, DigitFlags{}, baseCol, baseRow, 0, kind);
+}
+
+// Rows and columns first check that every digit has a place somewhere in the unit.
+bool EveryDigitHasACell(const CandidateSet& candidates, int baseCol, int baseRow, UnitKind kind)
+{
+    DigitFlags digitsFound{};
+    for (int depth = 0; depth < 9; ++depth) {
+        const Cell cell = CellAt(baseCol, baseRow, depth, kind);
+        for (int digit = 1; digit <= 9; ++digit)
+            if (candidates[cell.Col][cell.Row][digit]) digitsFound[digit] = true;
+    }
+    for (int digit = 1; digit <= 9; ++digit)
+        if (!digitsFound[digit]) return false;
+    return true;
+}
+
+int X(int col) { return CellCentre(col, 0).X; }
+int Y(int row) { return CellCentre(0, row).Y; }
+
+void DrawRedBoardFrame(Canvas& canvas)
+{
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 4;
+    const int left = X(0) - 32;
+    const int top = Y(0) - 32;
+    const int right = X(8) + 32;
+    const int bottom = Y(8) + 32;
+    canvas.MoveTo(left, top);
+    canvas.LineTo(right, top);
+    canvas.LineTo(right, bottom);
+    canvas.LineTo(left, bottom);
+    canvas.LineTo(left, top);
+}
+
+}  // namespace
+
+bool UnitHasMatching(const CandidateSet& candidates, DigitFlags used, int baseCol, int baseRow, int depth,
+                     UnitKind kind)
+{
+    if (depth > 8) return true;
+    const Cell cell = CellAt(baseCol, baseRow, depth, kind);
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!candidates[cell.Col][cell.Row][digit] || used[digit]) continue;
+        DigitFlags withDigit = used;
+        withDigit[digit] = true;
+        if (UnitHasMatching(candidates, withDigit, baseCol, baseRow, depth + 1, kind)) return true;
+    }
+    return false;
+}
+
+bool RowIsSatisfiable(const GameState& game, int row)
+{
+    if (!EveryDigitHasACell(game.Candidates, 0, row, UnitKind::Row)) return false;
+    return SearchUnit(game.Candidates, 0, row, UnitKind::Row);
+}
+
+bool ColIsSatisfiable(const GameState& game, int col)
+{
+    if (!EveryDigitHasACell(game.Candidates, col, 0, UnitKind::Column)) return false;
+    return SearchUnit(game.Candidates, col, 0, UnitKind::Column);
+}
+
+bool TestRows(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int row = 0; row < 9; ++row) {
+        const bool ok = RowIsSatisfiable(game, row);
+        canvas.Brush.Color = ok ? clGreen : clRed;
+        allPass = allPass && ok;
+        canvas.FillRect({X(0) - 32, Y(row) - 3, X(0) - 26, Y(row) + 3});
+    }
+    return allPass;
+}
+
+bool TestCols(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int col = 0; col < 9; ++col) {
+        const bool ok = ColIsSatisfiable(game, col);
+        canvas.Brush.Color = ok ? clGreen : clRed;
+        allPass = allPass && ok;
+        canvas.FillRect({X(col) - 3, Y(0) - 32, X(col) + 3, Y(0) - 26});
+    }
+    return allPass;
+}
+
+bool TestBlocks(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int blockRow = 0; blockRow < 3; ++blockRow)
+        for (int blockCol = 0; blockCol < 3; ++blockCol) {
+            const int firstCol = 3 * blockCol;
+            const int firstRow = 3 * blockRow;
+            const bool ok = SearchUnit(game.Candidates, firstCol, firstRow, UnitKind::Block);
+            const int left = X(firstCol);
+            const int top = Y(firstRow);
+            const int right = X(firstCol + 2);
+            const int bottom = Y(firstRow + 2);
+            auto frame = [&](int k) { canvas.FrameRect({left - k, top - k, right + k, bottom + k}); };
+            if (ok) {
+                canvas.Brush.Color = clGreen;
+                frame(26);
+            } else {
+                canvas.Brush.Color = clRed;
+                frame(26);
+                frame(24);
+                frame(22);
+                allPass = false;
+            }
+        }
+    return allPass;
+}
+
+bool CheckFirstBadStep(const GameState& game, Canvas& canvas)
+{
+    if (game.FirstBadStep <= 0) return true;
+    const CellPoint c = CellCentre(game.FirstBadCol, game.FirstBadRow);
+    // The pen keeps the width some earlier drawing left: 3 after a board paint.
+    canvas.Pen.Color = clRed;
+    canvas.Arc(c.X - 20, c.Y - 20, c.X + 20, c.Y + 20, c.X - 7, c.Y, c.X - 7, c.Y);
+    canvas.Arc(c.X - 18, c.Y - 18, c.X + 18, c.Y + 18, c.X - 7, c.Y, c.X - 7, c.Y);
+    return false;
+}
+
+bool TestPosition(const GameState& game, Canvas& canvas)
+{
+    bool ok = false;
+    if (CheckFirstBadStep(game, canvas)) {
+        // Every unit is tested and marked, whatever the others gave.
+        const bool rows = TestRows(game, canvas);
+        const bool cols = TestCols(game, canvas);
+        const bool blocks = TestBlocks(game, canvas);
+        ok = rows && cols && blocks;
+    }
+    if (!ok) DrawRedBoardFrame(canvas);
+    return ok;
+}
