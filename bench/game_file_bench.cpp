@@ -1,0 +1,99 @@
+// Loading game files from disk: a typical played game, and the heaviest file the history allows,
+// a hard puzzle followed by 281 "Solve" steps (each 81 cycles of X, Y, Einzelne and Zwilling).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "files/game_file.h"
+#include "solver/singles.h"
+#include "test_game.h"
+
+namespace {
+
+const BoardRows EasyPuzzle = {"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
+                              "7...2...6", ".6....28.", "...419..5", "....8..79"};
+const BoardRows EasySolution = {"534678912", "672195348", "198342567", "859761423", "426853791",
+                                "713924856", "961537284", "287419635", "345286179"};
+const BoardRows HardPuzzle = {"8........", "..36.....", ".7..9.2..", ".5...7...", "....457..",
+                              "...1...3.", "..1....68", "..85...1.", ".9....4.."};
+
+// A private folder holding one game file, removed at the end of the benchmark.
+class GameFileOnDisk {
+public:
+    explicit GameFileOnDisk(const std::string& content)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+        path_ = folder_ + "/partie.sud";
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~GameFileOnDisk() { std::filesystem::remove_all(folder_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+// Thirty moves from the solution in reading order, then one X, Y and Einzelne step each.
+std::string TypicalGameText()
+{
+    TestGame t(EasyPuzzle);
+    const DigitGrid solution = GridFromRows(EasySolution);
+    int moves = 0;
+    for (int row = 0; row < 9 && moves < 30; ++row)
+        for (int col = 0; col < 9 && moves < 30; ++col) {
+            if (t->IsFilled(col, row)) continue;
+            t->CursorCol = col;
+            t->CursorRow = row;
+            moves += t->MakeMove(solution[col][row]);
+        }
+    StepX(t.game());
+    StepY(t.game());
+    StepSingles(t.game());
+    return GameFileText(t.game());
+}
+
+std::string HeaviestGameText()
+{
+    TestGame t(HardPuzzle);
+    std::string text = GameFileText(t.game());
+    for (int step = 0; step < HistoryCapacity; ++step) text += "Solve\r\n";
+    return text;
+}
+
+void LoadFromDisk(benchmark::State& state, const std::string& content, int expectedSteps)
+{
+    const GameFileOnDisk file(content);
+    TestGame t;
+    LoadGame(t.game(), file.Path());
+    if (t->HistoryCount != expectedSteps) {
+        state.SkipWithError("the game file did not load as expected");
+        return;
+    }
+    for (auto _ : state) {
+        LoadGame(t.game(), file.Path());
+        benchmark::DoNotOptimize(t->HistoryCount);
+    }
+    state.counters["steps"] = t->HistoryCount;
+    state.counters["bytes"] = static_cast<double>(content.size());
+}
+
+void BM_LoadTypicalGame(benchmark::State& state)
+{
+    LoadFromDisk(state, TypicalGameText(), 33);
+}
+BENCHMARK(BM_LoadTypicalGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadHardPuzzleWith281SolveSteps(benchmark::State& state)
+{
+    LoadFromDisk(state, HeaviestGameText(), HistoryCapacity);
+}
+BENCHMARK(BM_LoadHardPuzzleWith281SolveSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace

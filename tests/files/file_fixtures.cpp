@@ -1,0 +1,132 @@
+// Fixtures for the game-file tests.
+#include "file_fixtures.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "tessarin-files-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    // Open to other users, for the cases that run as "nobody".
+    ::chmod(pattern.c_str(), 0755);
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd)
+{
+    std::string text;
+    for (const std::string& line : lines) (text += line) += lineEnd;
+    return text;
+}
+
+std::string GameText(const std::vector<std::string>& gridRows, const std::vector<std::string>& protocol)
+{
+    std::vector<std::string> lines = gridRows;
+    lines.resize(9, "---------");
+    lines.push_back("");
+    lines.insert(lines.end(), protocol.begin(), protocol.end());
+    return JoinLines(lines);
+}
+
+testing::AssertionResult SameGame(const GameFields& expected, const GameFields& actual)
+{
+    std::string differ;
+    const auto check = [&differ](bool same, const char* name) {
+        if (!same) differ += std::string(differ.empty() ? "" : ", ") + name;
+    };
+    check(expected.Grid == actual.Grid, "Grid");
+    check(expected.StartGrid == actual.StartGrid, "StartGrid");
+    check(expected.ShownGrid == actual.ShownGrid, "ShownGrid");
+    check(expected.Candidates == actual.Candidates, "Candidates");
+    check(expected.HistoryCount == actual.HistoryCount, "HistoryCount");
+    const int inUse = std::clamp(std::min(expected.HistoryCount, actual.HistoryCount), 0, HistoryCapacity);
+    check(std::equal(expected.History.begin(), expected.History.begin() + inUse, actual.History.begin()), "History");
+    check(expected.FirstBadStep == actual.FirstBadStep, "FirstBadStep");
+    if (expected.FirstBadStep != 0)
+        check(expected.FirstBadCol == actual.FirstBadCol && expected.FirstBadRow == actual.FirstBadRow,
+              "FirstBadCol/FirstBadRow");
+    check(expected.CursorCol == actual.CursorCol && expected.CursorRow == actual.CursorRow, "CursorCol/CursorRow");
+    check(expected.GameFileName == actual.GameFileName, "GameFileName");
+    if (differ.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "fields differ: " << differ;
+}
+
+std::string RunInChild(const std::function<std::string()>& work, bool dropRoot)
+{
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string result;
+        constexpr uid_t Nobody = 65534;
+        if (dropRoot && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+             ::setresuid(Nobody, Nobody, Nobody) != 0)) {
+            result = "SKIP";
+        } else {
+            try {
+                result = work();
+            } catch (const std::exception& error) {
+                result = std::string("unexpected exception: ") + error.what();
+            }
+        }
+        std::string_view rest = result;
+        while (!rest.empty()) {
+            const ssize_t count = ::write(channel[1], rest.data(), rest.size());
+            if (count <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(count));
+        }
+        ::_exit(0);  // no atexit handlers or test teardown in the child
+    }
+    ::close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;) result.append(buffer, count);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) return "child ended by signal " + std::to_string(WTERMSIG(status));
+    return result;
+}

@@ -1,0 +1,46 @@
+// Fixtures for the game-file tests: a private folder per test, file bytes in and out, game
+// texts built from lines, a field-by-field comparison of games, and work run in a child process.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+    // The names of the entries, sorted: shows a temporary file left behind by a save.
+    std::vector<std::string> Names() const;
+
+private:
+    std::string path_;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
+
+// Each line followed by the line end.
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
+// Nine grid lines, the empty line 10 and the given protocol lines, with CR LF.
+std::string GameText(const std::vector<std::string>& gridRows, const std::vector<std::string>& protocol);
+
+// Every field of the two games alike (the history as far as it is in use, the record of the
+// first impossible placement only while one is kept), naming the fields that differ.
+testing::AssertionResult SameGame(const GameFields& expected, const GameFields& actual);
+
+// Runs the work in a forked child and returns what it returned there, so that a changed user
+// or resource limit ends with the child. With dropRoot, a child running as root first becomes
+// the user "nobody", for whom permission bits count; "SKIP" when that is not allowed.
+std::string RunInChild(const std::function<std::string()>& work, bool dropRoot = false);

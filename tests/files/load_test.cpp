@@ -1,0 +1,314 @@
+// Loading a game: the replay of every kind of line, the grid lines, line ends, Ctrl-Z, the
+// limit of the history, and loads that fail and leave the previous game exactly as it was.
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "file_fixtures.h"
+#include "files/game_file.h"
+#include "game/errors.h"
+#include "solver/auto_solve.h"
+#include "solver/singles.h"
+#include "test_game.h"
+
+namespace {
+
+// Every grid row full but for I1, which X, Einzelne and Solve fill with 9.
+const std::vector<std::string> NineMissing = {"12345678-"};
+
+const BoardRows HardPuzzle = {"8........", "..36.....", ".7..9.2..", ".5...7...", "....457..",
+                              "...1...3.", "..1....68", "..85...1.", ".9....4.."};
+
+void LoadText(TestGame& t, const std::string& content)
+{
+    TempFolder folder;
+    WriteBytes(folder / "partie.sud", content);
+    LoadGame(t.game(), folder / "partie.sud");
+}
+
+std::string FirstRow(TestGame& t)
+{
+    return RowsOfGrid(t->Grid)[0];
+}
+
+void MoveAt(TestGame& t, int col, int row, int digit)
+{
+    t->CursorCol = col;
+    t->CursorRow = row;
+    t->MakeMove(digit);
+}
+
+// A game with every kind of line: moves, one of them not a candidate and one with a typed
+// comment, X, Y, Einzelne, Solve, and a typed note between the steps.
+void PlayEveryKindOfLine(TestGame& t)
+{
+    t.TypeStartGrid(HardPuzzle);
+    MoveAt(t, 2, 0, 2);
+    t->RemoveLastProtocolLine();
+    t->AppendProtocolLine("[C1]=2 sicher – Grüße");
+    MoveAt(t, 3, 0, 8);  // A1 holds 8 already
+    StepX(t.game());
+    StepY(t.game());
+    StepSingles(t.game());
+    t->AppendProtocolLine("Notiz: ab hier geraten");
+    NullCanvas canvas;
+    StepSolve(t.game(), canvas);
+    MoveAt(t, 4, 0, 7);
+}
+
+TEST(LoadGame, ReplaysASavedGameIntoTheSameState)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> play;
+        std::vector<std::string> droppedLines;  // typed lines that are no step
+    };
+    const Case cases[] = {
+        {"a new game", [](TestGame&) {}, {}},
+        {"a game with every kind of line", PlayEveryKindOfLine, {"Notiz: ab hier geraten"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder / "partie.sud";
+        TestGame played;
+        c.play(played);
+        SaveGame(played.game(), path);
+        // Somewhere else a game is going on; its cursor stays where it is.
+        TestGame loaded;
+        PlayEveryKindOfLine(loaded);
+        loaded->CursorCol = 5;
+        loaded->CursorRow = 7;
+
+        LoadGame(loaded.game(), path);
+
+        // The loaded candidates are rebuilt from the board, without the strikes of Zwilling.
+        played->RecomputeCandidates();
+        played->CursorCol = 5;
+        played->CursorRow = 7;
+        EXPECT_TRUE(SameGame(played.game(), loaded.game()));
+        std::vector<std::string> lines = played.lines();
+        for (const std::string& dropped : c.droppedLines) std::erase(lines, dropped);
+        EXPECT_EQ(loaded.lines(), lines);
+        EXPECT_EQ(loaded.beeper.count, 0);
+    }
+}
+
+TEST(LoadGame, ReplaysEachLineByItsFirstCharacter)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> protocol;
+        int historyCount;
+        const char* firstRow;
+    };
+    const Case cases[] = {
+        {"X", {}, 0, "12345678."},  // one character: skipped
+        {"", {}, 0, "12345678."},
+        {"[I1]=", {}, 0, "12345678."},  // a move needs six characters
+        {"x: I1", {}, 0, "12345678."},
+        {" X:I1", {}, 0, "12345678."},
+        {"Notiz", {}, 0, "12345678."},
+        {"Xyz", {"X:I1 "}, 1, "123456789"},  // the step runs afresh and writes its own line
+        {"Yes", {"Y:"}, 1, "12345678."},
+        {"Einzelne:A7 ", {"Einzelne:I1 "}, 1, "123456789"},
+        {"Solve", {"Solve"}, 1, "123456789"},
+        {"[I1]=9", {"[I1]=9"}, 1, "123456789"},
+        {"[I1]x9 und mehr", {"[I1]x9 und mehr"}, 1, "123456789"},  // characters 4, 5 and 7 on are not read
+        {"[A1]=0", {"[A1]=0"}, 1, ".2345678."},
+        {"[I1]=9 Gr\xFC\xDF"
+         "e",
+         {"[I1]=9 Grüße"},
+         1,
+         "123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestGame t;
+        LoadText(t, GameText(NineMissing, {c.line}));
+        EXPECT_EQ(t.lines(), c.protocol);
+        EXPECT_EQ(t->HistoryCount, c.historyCount);
+        EXPECT_EQ(FirstRow(t), c.firstRow);
+    }
+}
+
+TEST(LoadGame, ReadsTheStartGridCharacterByCharacter)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* firstRow;  // nullptr: the load fails with the range error
+    };
+    const Case cases[] = {
+        {"dots, blanks and dashes", GameText({"5-3. 8..."}, {}), "5.3..8..."},
+        {"zero and every character below it", GameText({"0/!+,-.  "}, {}), "........."},
+        {"characters after the ninth", GameText({"123456789xyz"}, {}), "123456789"},
+        {"x above 9", GameText({"5-3. 8x.."}, {}), nullptr},
+        {"a colon, just above 9", GameText({"5-3:....."}, {}), nullptr},
+        {"a byte above 127", GameText({"5-3\xE4....."}, {}), nullptr},
+        {"a short grid line", GameText({"5-3"}, {}), nullptr},
+        {"an empty grid line", GameText({"123456789", ""}, {}), nullptr},
+        {"five grid lines only", JoinLines({"---------", "---------", "---------", "---------", "---------"}),
+         nullptr},
+        {"an empty file", "", nullptr},
+        {"Ctrl-Z in the grid", JoinLines({"---------", "---------", "---\x1A------"}) + GameText({}, {}), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t;
+        if (c.firstRow == nullptr) {
+            EXPECT_THROW(LoadText(t, c.content), RangeError);
+            continue;
+        }
+        LoadText(t, c.content);
+        EXPECT_EQ(FirstRow(t), c.firstRow);
+        EXPECT_EQ(RowsOfGrid(t->StartGrid)[0], c.firstRow);
+        EXPECT_EQ(t->HistoryCount, 0);
+    }
+}
+
+TEST(LoadGame, SkipsLineTenWhateverItHolds)
+{
+    const std::vector<std::string> grid(9, "---------");
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> protocol;
+    };
+    const Case cases[] = {
+        {"a move in line 10", JoinLines(grid) + JoinLines({"[I1]=9", "[A2]=4"}), {"[A2]=4"}},
+        {"an X step in line 10", JoinLines(grid) + JoinLines({"X:", "[A2]=4"}), {"[A2]=4"}},
+        {"no line 10 at all", JoinLines(grid), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t;
+        LoadText(t, c.content);
+        EXPECT_EQ(t.lines(), c.protocol);
+        EXPECT_EQ(t->HistoryCount, static_cast<int>(c.protocol.size()));
+    }
+}
+
+TEST(LoadGame, EndsLinesAtCrLfALoneCrOrALoneLf)
+{
+    std::vector<std::string> lines(9, "---------");
+    lines[0] = "12345678-";
+    lines.insert(lines.end(), {"", "[I1]=9", "[A2]=4"});
+    std::string mixed;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + ends[i % 3];
+    const std::string crLf = JoinLines(lines, "\r\n");
+    const std::string cases[] = {crLf, JoinLines(lines, "\n"), JoinLines(lines, "\r"), mixed,
+                                 crLf.substr(0, crLf.size() - 2)};
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        TestGame t;
+        LoadText(t, content);
+        EXPECT_EQ(t.lines(), (std::vector<std::string>{"[I1]=9", "[A2]=4"}));
+        EXPECT_EQ(t->HistoryCount, 2);
+        EXPECT_EQ(RowsOfGrid(t->Grid)[0], "123456789");
+        EXPECT_EQ(RowsOfGrid(t->Grid)[1], "4........");
+        EXPECT_EQ(RowsOfGrid(t->StartGrid)[0], "12345678.");
+    }
+}
+
+TEST(LoadGame, TakesCtrlZAsTheEndOfTheFile)
+{
+    const std::string cases[] = {
+        GameText(NineMissing, {"[I1]=9", "\x1A[A2]=4", "[A3]=5"}),
+        GameText(NineMissing, {"[I1]=9", "[A2]=\x1A" "4", "[A3]=5"}),  // the line left is too short
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        TestGame t;
+        LoadText(t, content);
+        EXPECT_EQ(t.lines(), std::vector<std::string>{"[I1]=9"});
+        EXPECT_EQ(t->HistoryCount, 1);
+    }
+}
+
+TEST(LoadGame, ReplaysAsManyStepsAsTheHistoryHolds)
+{
+    TestGame t;
+    LoadText(t, GameText(NineMissing, std::vector<std::string>(HistoryCapacity, "X:")));
+
+    EXPECT_EQ(t->HistoryCount, 281);
+    ASSERT_EQ(t.lines().size(), 281u);
+    EXPECT_EQ(t.lines().front(), "X:I1 ");
+    EXPECT_EQ(t.lines().back(), "X:");
+}
+
+TEST(LoadGame, WithImpossibleDigitsLockedANonCandidateMoveBeepsAndKeepsOnlyItsLine)
+{
+    TestGame t;
+    t.refuseImpossible.checked = true;
+
+    LoadText(t, GameText({"5--------"}, {"[B1]=5", "[C1]=4"}));
+
+    EXPECT_EQ(t.beeper.count, 1);
+    EXPECT_EQ(FirstRow(t), "5.4......");
+    EXPECT_EQ(t.lines(), (std::vector<std::string>{"[B1]=5", "[C1]=4"}));
+    EXPECT_EQ(t->HistoryCount, 2);
+    EXPECT_EQ(t->FirstBadStep, 0);
+}
+
+TEST(LoadGame, WithImpossibleDigitsLockedAStartGridConflictStaysInTheStartGrid)
+{
+    TestGame t;
+    t.refuseImpossible.checked = true;
+
+    LoadText(t, GameText({"5--5-----"}, {}));
+
+    EXPECT_EQ(RowsOfGrid(t->StartGrid)[0], "5..5.....");
+    EXPECT_EQ(FirstRow(t), "5..5.....");
+    EXPECT_EQ(t.beeper.count, 2) << "once after the grid is read, once in the final rebuild";
+}
+
+TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
+{
+    enum class Source { Text, MissingFile, Folder };
+    struct Case {
+        const char* name;
+        Source source;
+        std::string content;
+        const char* message;
+    };
+    const char* const rangeError = "Fehler bei Bereichsprüfung";
+    const Case cases[] = {
+        {"a missing file", Source::MissingFile, "", "Datei nicht gefunden"},
+        {"a folder", Source::Folder, "", "Dateizugriff verweigert"},
+        {"a grid character above 9", Source::Text, GameText({"5-3. 8x.."}, {}), rangeError},
+        {"a short grid line", Source::Text, GameText({"5-3"}, {}), rangeError},
+        {"a bad column", Source::Text, GameText(NineMissing, {"[I1]=9", "X:", "[J1]=5"}), rangeError},
+        {"a bad row", Source::Text, GameText(NineMissing, {"[I1]=9", "[A0]=5"}), rangeError},
+        {"a bad digit", Source::Text, GameText(NineMissing, {"Solve", "[A2]=x"}), rangeError},
+        {"a lower-case column", Source::Text, GameText(NineMissing, {"[a2]=4"}), rangeError},
+        {"a 282nd step", Source::Text, GameText(NineMissing, std::vector<std::string>(HistoryCapacity + 1, "X:")),
+         rangeError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder / "partie.sud";
+        if (c.source == Source::Text) WriteBytes(path, c.content);
+        if (c.source == Source::Folder) std::filesystem::create_directory(path);
+        TestGame t;
+        PlayEveryKindOfLine(t);
+        t->GameFileName = "alt.sud";
+        t->ShownGrid = t->Grid;
+        const GameFields before = t.game();
+        const std::vector<std::string> lines = t.lines();
+
+        try {
+            LoadGame(t.game(), path);
+            ADD_FAILURE() << "the load succeeded";
+        } catch (const TessarinError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+
+        EXPECT_TRUE(SameGame(before, t.game()));
+        EXPECT_EQ(t.lines(), lines);
+    }
+}
+
+}  // namespace
