@@ -24,8 +24,8 @@ Cell CellAt(int baseCol, int baseRow, int depth, UnitKind kind)
     return {baseCol + depth % 3, baseRow + depth / 3};
 }
 
-// Kuhn's augmenting paths: tries to give the cell a digit, moving earlier cells to other
-// digits where that frees one.
+// Kuhn's augmenting paths: tries to give the cell a digit, moving cells matched earlier to
+// other digits where that frees one.
 bool Augment(const CandidateSet& candidates, const std::array<Cell, 9>& cells, int index,
              std::array<int, 10>& cellOfDigit, DigitFlags& visited)
 {
@@ -41,27 +41,20 @@ bool Augment(const CandidateSet& candidates, const std::array<Cell, 9>& cells, i
     return false;
 }
 
-// The same yes or no as the search from depth 0, in at most 9 x 81 steps.
-bool MatchingExists(const CandidateSet& candidates, int baseCol, int baseRow, UnitKind kind)
+// Whether the cells from depth on can get distinct candidates outside used: the search's own
+// answer, found in at most 9 x 81 steps.
+bool RemainingCellsCanBeMatched(const CandidateSet& candidates, const DigitFlags& used, int baseCol,
+                                int baseRow, int depth, UnitKind kind)
 {
     std::array<Cell, 9> cells{};
-    for (int depth = 0; depth < 9; ++depth) cells[depth] = CellAt(baseCol, baseRow, depth, kind);
+    for (int d = depth; d < 9; ++d) cells[d] = CellAt(baseCol, baseRow, d, kind);
     std::array<int, 10> cellOfDigit;
     cellOfDigit.fill(-1);
-    for (int index = 0; index < 9; ++index) {
-        DigitFlags visited{};
+    for (int index = depth; index < 9; ++index) {
+        DigitFlags visited = used;  // a used digit is taken already
         if (!Augment(candidates, cells, index, cellOfDigit, visited)) return false;
     }
     return true;
-}
-
-// The search can take 9! steps to find that a unit has no matching (a cell without a flag at
-// the end of its order, say); augmenting paths tell that at once, and the search is left with
-// the units that have one.
-bool SearchUnit(const CandidateSet& candidates, int baseCol, int baseRow, UnitKind kind)
-{
-    if (!MatchingExists(candidates, baseCol, baseRow, kind)) return false;
-    return UnitHasMatching(candidates, DigitFlags{}, baseCol, baseRow, 0, kind);
 }
 
 // Rows and columns first check that every digit has a place somewhere in the unit.
@@ -102,6 +95,9 @@ bool UnitHasMatching(const CandidateSet& candidates, DigitFlags used, int baseCo
                      UnitKind kind)
 {
     if (depth > 8) return true;
+    // Left alone, the search can take 9! steps to learn that a unit has no way out, for
+    // example when the last cell in its order has no flag; it stops wherever none is left.
+    if (!RemainingCellsCanBeMatched(candidates, used, baseCol, baseRow, depth, kind)) return false;
     const Cell cell = CellAt(baseCol, baseRow, depth, kind);
     for (int digit = 1; digit <= 9; ++digit) {
         if (!candidates[cell.Col][cell.Row][digit] || used[digit]) continue;
@@ -115,13 +111,13 @@ bool UnitHasMatching(const CandidateSet& candidates, DigitFlags used, int baseCo
 bool RowIsSatisfiable(const GameState& game, int row)
 {
     if (!EveryDigitHasACell(game.Candidates, 0, row, UnitKind::Row)) return false;
-    return SearchUnit(game.Candidates, 0, row, UnitKind::Row);
+    return UnitHasMatching(game.Candidates, DigitFlags{}, 0, row, 0, UnitKind::Row);
 }
 
 bool ColIsSatisfiable(const GameState& game, int col)
 {
     if (!EveryDigitHasACell(game.Candidates, col, 0, UnitKind::Column)) return false;
-    return SearchUnit(game.Candidates, col, 0, UnitKind::Column);
+    return UnitHasMatching(game.Candidates, DigitFlags{}, col, 0, 0, UnitKind::Column);
 }
 
 bool TestRows(const GameState& game, Canvas& canvas)
@@ -155,7 +151,7 @@ bool TestBlocks(const GameState& game, Canvas& canvas)
         for (int blockCol = 0; blockCol < 3; ++blockCol) {
             const int firstCol = 3 * blockCol;
             const int firstRow = 3 * blockRow;
-            const bool ok = SearchUnit(game.Candidates, firstCol, firstRow, UnitKind::Block);
+            const bool ok = UnitHasMatching(game.Candidates, DigitFlags{}, firstCol, firstRow, 0, UnitKind::Block);
             const int left = X(firstCol);
             const int top = Y(firstRow);
             const int right = X(firstCol + 2);
