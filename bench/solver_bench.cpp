@@ -1,0 +1,46 @@
+// How long Alle takes on a typical newspaper puzzle, and one Zwilling analysis on a fresh board.
+#include <benchmark/benchmark.h>
+
+#include "solver/auto_solve.h"
+#include "solver/twin_analysis.h"
+#include "test_game.h"
+
+namespace {
+
+constexpr BoardRows NewspaperPuzzle = {
+    "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
+    "7...2...6", ".6....28.", "...419..5", "....8..79",
+};
+
+// All 81 cycles run whether or not the puzzle is solved early, so this is the full cost of Alle.
+void BM_SolveAll(benchmark::State& state)
+{
+    TestGame t(NewspaperPuzzle);
+    const DigitGrid grid = t->Grid;
+    const CandidateSet candidates = t->Candidates;
+    NullCanvas canvas;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t->Grid = grid;
+        t->Candidates = candidates;
+        state.ResumeTiming();
+        SolveAll(t.game(), canvas);
+        benchmark::DoNotOptimize(t->Grid);
+    }
+}
+BENCHMARK(BM_SolveAll)->Unit(benchmark::kMicrosecond);
+
+// Every flag set: every block is counted and every test runs, but nothing is struck, so the
+// board stays fresh from one iteration to the next.
+void BM_TwinAnalysisFreshBoard(benchmark::State& state)
+{
+    TestGame t;
+    NullCanvas canvas;
+    for (auto _ : state) {
+        TwinAnalysis(t.game(), canvas);
+        benchmark::DoNotOptimize(t->Candidates);
+    }
+}
+BENCHMARK(BM_TwinAnalysisFreshBoard);
+
+}  // namespace

@@ -1,0 +1,232 @@
+// Alle and Tip on real puzzles and small boards, and every logged solving command refused
+// whole when the history is full.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/errors.h"
+#include "solver/auto_solve.h"
+#include "solver/singles.h"
+#include "solver_fixtures.h"
+
+namespace {
+
+// ---- An independent check of the puzzles ------------------------------------------------
+
+bool Allows(const DigitGrid& grid, int col, int row, int digit)
+{
+    for (int i = 0; i < 9; ++i)
+        if (grid[i][row] == digit || grid[col][i] == digit) return false;
+    const int firstCol = col / 3 * 3;
+    const int firstRow = row / 3 * 3;
+    for (int c = firstCol; c < firstCol + 3; ++c)
+        for (int r = firstRow; r < firstRow + 3; ++r)
+            if (grid[c][r] == digit) return false;
+    return true;
+}
+
+// Plain backtracking, stopping once two solutions are known.
+void CollectSolutions(DigitGrid& grid, std::vector<DigitGrid>& found)
+{
+    for (int cell = 0; cell < 81; ++cell) {
+        const int col = cell % 9;
+        const int row = cell / 9;
+        if (grid[col][row] != 0) continue;
+        for (int digit = 1; digit <= 9 && found.size() < 2; ++digit)
+            if (Allows(grid, col, row, digit)) {
+                grid[col][row] = digit;
+                CollectSolutions(grid, found);
+                grid[col][row] = 0;
+            }
+        return;
+    }
+    found.push_back(grid);
+}
+
+DigitGrid OnlySolution(const BoardRows& puzzle)
+{
+    DigitGrid grid = GridFromRows(puzzle);
+    std::vector<DigitGrid> found;
+    CollectSolutions(grid, found);
+    EXPECT_EQ(found.size(), 1u) << "the puzzle should have exactly one solution";
+    return found.empty() ? DigitGrid{} : found[0];
+}
+
+int FilledCells(const DigitGrid& grid)
+{
+    int filled = 0;
+    for (const auto& column : grid)
+        for (int value : column) filled += value > 0;
+    return filled;
+}
+
+// A classic newspaper puzzle: singles alone finish it.
+constexpr BoardRows NewspaperPuzzle = {
+    "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
+    "7...2...6", ".6....28.", "...419..5", "....8..79",
+};
+
+// The same puzzle with seven givens fewer: singles stall, the block/line eliminations carry on.
+constexpr BoardRows BlockLinePuzzle = {
+    "53..7....", "...1.5...", ".98....6.", "8...6....", "...8....1",
+    "7...2....", ".6....28.", "...419..5", ".......79",
+};
+
+// Its solution is unique, but finding it takes more than singles and block/line eliminations.
+constexpr BoardRows GuessingPuzzle = {
+    "53.......", "...1.5...", ".98....6.", "8...6...3", "4....3..1",
+    "....2...6", ".6....28.", "...4.9...", ".......7.",
+};
+
+// ---- Alle --------------------------------------------------------------------------------
+
+TEST(Alle, SolvesANewspaperPuzzleInOneStepThatOneUndoTakesBack)
+{
+    const DigitGrid start = GridFromRows(NewspaperPuzzle);
+    const DigitGrid solution = OnlySolution(NewspaperPuzzle);
+    TestGame t(NewspaperPuzzle);
+    const CandidateSet startCandidates = t->Candidates;
+    NullCanvas canvas;
+
+    StepSolve(t.game(), canvas);
+
+    EXPECT_EQ(RowsOfGrid(t->Grid), RowsOfGrid(solution));
+    EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
+    EXPECT_EQ(t->HistoryCount, 1);
+    EXPECT_EQ(t->History[0], start);
+    EXPECT_EQ(t->StartGrid, start);
+
+    t->Undo();
+
+    EXPECT_EQ(t->Grid, start);
+    EXPECT_EQ(t->Candidates, startCandidates);
+    EXPECT_EQ(t->HistoryCount, 0);
+    EXPECT_TRUE(t.lines().empty());
+}
+
+TEST(Alle, FinishesWithBlockLineEliminationsWhatSinglesLeave)
+{
+    TestGame singlesOnly(BlockLinePuzzle);
+    for (int round = 0; round < 81; ++round) {
+        SolveRows(singlesOnly.game());
+        SolveCols(singlesOnly.game());
+        SolveSingles(singlesOnly.game());
+    }
+    ASSERT_LT(FilledCells(singlesOnly->Grid), 81) << "the puzzle should need more than singles";
+
+    TestGame t(BlockLinePuzzle);
+    RecordingCanvas canvas;
+    SolveAll(t.game(), canvas);
+
+    EXPECT_EQ(RowsOfGrid(t->Grid), RowsOfGrid(OnlySolution(BlockLinePuzzle)));
+    EXPECT_FALSE(canvas.Calls(CanvasCall::Arc).empty()) << "the analysis marked what it struck";
+    EXPECT_EQ(t->FirstBadStep, 0);
+}
+
+TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
+{
+    const DigitGrid start = GridFromRows(GuessingPuzzle);
+    const DigitGrid solution = OnlySolution(GuessingPuzzle);
+    TestGame t(GuessingPuzzle);
+    NullCanvas canvas;
+
+    StepSolve(t.game(), canvas);
+
+    EXPECT_GT(FilledCells(t->Grid), FilledCells(start));
+    EXPECT_LT(FilledCells(t->Grid), 81);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            if (t->Grid[col][row] > 0) {
+                EXPECT_EQ(t->Grid[col][row], solution[col][row]) << CellName(col, row);
+            }
+    EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
+}
+
+// ---- Tip ---------------------------------------------------------------------------------
+
+TEST(Tip, CirclesTheFirstCellsOfYThenXThenEinzelneAfterThePaint)
+{
+    const DigitGrid start = GridFromRows(ThreeFirstsBoard);
+    TestGame t(ThreeFirstsBoard);
+    const CandidateSet candidates = t->Candidates;
+    RecordingCanvas canvas;
+
+    ShowTip(t.game(), canvas, false);
+
+    EXPECT_EQ(MarksOf(canvas), "I9o A1o E5o ");
+    ASSERT_GE(canvas.calls.size(), 4u);
+    EXPECT_EQ(canvas.calls.front().kind, CanvasCall::FillRect) << "the board is painted first";
+    EXPECT_EQ(canvas.calls[canvas.calls.size() - 4].kind, CanvasCall::FrameRect) << "the paint ends, then the circles";
+    EXPECT_EQ(canvas.calls[canvas.calls.size() - 2].args, (std::vector<int>{13, 13, 59, 59, 29, 36, 29, 36}));
+
+    EXPECT_EQ(t->Grid, start);
+    EXPECT_EQ(t->ShownGrid, start);
+    EXPECT_EQ(t->Candidates, candidates);
+    EXPECT_EQ(t->HistoryCount, 0);
+    EXPECT_TRUE(t.lines().empty());
+    EXPECT_EQ(t->FirstBadStep, 0);
+
+    t->SetDigit(8, 0, 9);
+    EXPECT_EQ(t->StartGrid[8][0], 9) << "the start grid can still be typed";
+}
+
+TEST(Tip, YSeesFlagsStruckEarlierWhileXAndEinzelneSeeRebuiltOnes)
+{
+    TestGame t;
+    t.protocol.Append("X:");
+    for (int row = 1; row < 9; ++row) t->Candidates[0][row][1] = 0;  // as a Zwilling analysis leaves them
+    RecordingCanvas canvas;
+
+    ShowTip(t.game(), canvas, true);
+
+    // Y places 1 in A1; X and Einzelne, on an empty board with every flag back, place nothing.
+    EXPECT_EQ(MarksOf(canvas), "A1o ");
+    EXPECT_EQ(t->Grid, DigitGrid{});
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) EXPECT_EQ(t.CandidatesOf(col, row), "123456789") << CellName(col, row);
+    EXPECT_EQ(t.lines(), std::vector<std::string>{"X:"});
+}
+
+// ---- A full history ----------------------------------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(GameState&, Canvas&)> command;
+    bool paintsFirst;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullHistory : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(FullHistory, RefusesTheCommandBeforeItChangesAnything)
+{
+    const RefusedCase& c = GetParam();
+    TestGame t(ThreeFirstsBoard);
+    for (int step = 0; step < HistoryCapacity; ++step) t->PushHistory();
+    t.protocol.Append("Solve");
+    const DigitGrid grid = t->Grid;
+    const CandidateSet candidates = t->Candidates;
+    RecordingCanvas canvas;
+
+    EXPECT_THROW(c.command(t.game(), canvas), RangeError);
+
+    EXPECT_EQ(t->Grid, grid);
+    EXPECT_EQ(t->Candidates, candidates);
+    EXPECT_EQ(t->HistoryCount, HistoryCapacity);
+    EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
+    EXPECT_TRUE(canvas.Calls(CanvasCall::Arc).empty());
+    EXPECT_EQ(canvas.calls.empty(), !c.paintsFirst);
+}
+
+const RefusedCase refusedCases[] = {
+    {"X", [](GameState& game, Canvas&) { StepX(game); }, false},
+    {"Y", [](GameState& game, Canvas&) { StepY(game); }, false},
+    {"Einzelne", [](GameState& game, Canvas&) { StepSingles(game); }, false},
+    {"Alle", [](GameState& game, Canvas& canvas) { StepSolve(game, canvas); }, false},
+    {"Tip", [](GameState& game, Canvas& canvas) { ShowTip(game, canvas, false); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Solver, FullHistory, testing::ValuesIn(refusedCases),
+                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+}  // namespace
