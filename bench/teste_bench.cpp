@@ -1,5 +1,5 @@
 // How long a whole Teste (27 units) takes on the flag patterns that are hardest for the
-// depth-first search, and on an ordinary position; plus the plain search on single units.
+// depth-first search, and on an ordinary position; and the search with and without its check.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -73,40 +73,50 @@ void BM_Teste_MidGame(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(TestPosition(g.game(), canvas));
 }
 
-// The whole board by the plain search alone, with no check before it.
-void BM_PlainSearchAllUnits_LastCellWithoutFlag(benchmark::State& state)
+// The depth-first search without the check that stops it where no way out is left: what
+// Teste would cost without that check, for comparison.
+bool BareSearch(const CandidateSet& candidates, DigitFlags used, int baseCol, int baseRow, int depth, UnitKind kind)
+{
+    if (depth > 8) return true;
+    const int col = kind == UnitKind::Row ? baseCol + depth : kind == UnitKind::Column ? baseCol : baseCol + depth % 3;
+    const int row = kind == UnitKind::Row ? baseRow : kind == UnitKind::Column ? baseRow + depth : baseRow + depth / 3;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!candidates[col][row][digit] || used[digit]) continue;
+        DigitFlags withDigit = used;
+        withDigit[digit] = true;
+        if (BareSearch(candidates, withDigit, baseCol, baseRow, depth + 1, kind)) return true;
+    }
+    return false;
+}
+
+template <typename Search>
+void SearchAllUnits(benchmark::State& state, const CellFlags& flags, Search search)
 {
     TestGame g;
-    SetFlags(g.game(), LastCellWithoutFlag);
+    SetFlags(g.game(), flags);
     for (auto _ : state)
         for (int i = 0; i < 9; ++i) {
-            benchmark::DoNotOptimize(UnitHasMatching(g->Candidates, {}, 0, i, 0, UnitKind::Row));
-            benchmark::DoNotOptimize(UnitHasMatching(g->Candidates, {}, i, 0, 0, UnitKind::Column));
-            benchmark::DoNotOptimize(UnitHasMatching(g->Candidates, {}, 3 * (i % 3), 3 * (i / 3), 0, UnitKind::Block));
+            benchmark::DoNotOptimize(search(g->Candidates, {}, 0, i, 0, UnitKind::Row));
+            benchmark::DoNotOptimize(search(g->Candidates, {}, i, 0, 0, UnitKind::Column));
+            benchmark::DoNotOptimize(search(g->Candidates, {}, 3 * (i % 3), 3 * (i / 3), 0, UnitKind::Block));
         }
 }
 
-// One unit: row 1, whose cell I1 has no flag.
-void BM_PlainSearchOneRow_LastCellWithoutFlag(benchmark::State& state)
+void BM_BareSearchAllUnits_LastCellWithoutFlag(benchmark::State& state)
 {
-    TestGame g;
-    SetFlags(g.game(), LastCellWithoutFlag);
-    for (auto _ : state) benchmark::DoNotOptimize(UnitHasMatching(g->Candidates, {}, 0, 0, 0, UnitKind::Row));
+    SearchAllUnits(state, LastCellWithoutFlag, BareSearch);
 }
-
-void BM_RowIsSatisfiable_LastCellWithoutFlag(benchmark::State& state)
+void BM_BareSearchAllUnits_OnlyFirstCellTakesNine(benchmark::State& state)
 {
-    TestGame g;
-    SetFlags(g.game(), LastCellWithoutFlag);
-    for (auto _ : state) benchmark::DoNotOptimize(RowIsSatisfiable(g.game(), 0));
+    SearchAllUnits(state, OnlyFirstCellTakesNine, BareSearch);
 }
-
-// One unit with a matching that the search reaches last: row 2 of OnlyFirstCellTakesNine.
-void BM_PlainSearchOneRow_OnlyFirstCellTakesNine(benchmark::State& state)
+void BM_UnitHasMatchingAllUnits_LastCellWithoutFlag(benchmark::State& state)
 {
-    TestGame g;
-    SetFlags(g.game(), OnlyFirstCellTakesNine);
-    for (auto _ : state) benchmark::DoNotOptimize(UnitHasMatching(g->Candidates, {}, 0, 1, 0, UnitKind::Row));
+    SearchAllUnits(state, LastCellWithoutFlag, UnitHasMatching);
+}
+void BM_UnitHasMatchingAllUnits_OnlyFirstCellTakesNine(benchmark::State& state)
+{
+    SearchAllUnits(state, OnlyFirstCellTakesNine, UnitHasMatching);
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ BENCHMARK(BM_Teste_LastTwoCellsOnlyOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Teste_LastCellOnlyOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Teste_OnlyFirstCellTakesNine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Teste_MidGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSearchAllUnits_LastCellWithoutFlag)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSearchOneRow_LastCellWithoutFlag)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RowIsSatisfiable_LastCellWithoutFlag)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSearchOneRow_OnlyFirstCellTakesNine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSearchAllUnits_LastCellWithoutFlag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSearchAllUnits_OnlyFirstCellTakesNine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitHasMatchingAllUnits_LastCellWithoutFlag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitHasMatchingAllUnits_OnlyFirstCellTakesNine)->Unit(benchmark::kMicrosecond);
