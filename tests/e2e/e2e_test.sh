@@ -15,7 +15,8 @@ if [ -z "${TESSARIN_E2E_DISPLAY:-}" ]; then
   for attempt in 1 2 3; do
     status=0
     # No window manager: the window's outer size is its own size, and focus is set by hand.
-    env TESSARIN_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@" || status=$?
+    # No reset when the last client leaves, or the next program could not connect.
+    env TESSARIN_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@" || status=$?
     [ "$status" -eq "$no_display" ] || exit "$status"
     echo "e2e: no X server for this run (attempt $attempt)" >&2
   done
