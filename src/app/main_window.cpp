@@ -294,7 +294,7 @@ void TForm1::PanelNumMouseDown(DigitPanel* panel)
 
 void TForm1::PanelNumMouseUp(DigitPanel* panel)
 {
-    panel->SetLowered(false);
+    Guarded([panel] { panel->SetLowered(false); });
 }
 
 void TForm1::ButtonUndoClick()
@@ -347,12 +347,14 @@ void TForm1::Speichern1Click()
 
 void TForm1::Beenden1Click()
 {
-    close();
+    Guarded([this] { close(); });
 }
 
 void TForm1::Hilfe1Click()
 {
-    if (FormHelp != nullptr) FormHelp->ShowOrRaise();
+    Guarded([this] {
+        if (FormHelp != nullptr) FormHelp->ShowOrRaise();
+    });
 }
 
 void TForm1::CheckBoxHilfeClick()
