@@ -127,7 +127,7 @@ void TForm1::CreateControls()
         Place(new QCheckBox(QStringLiteral("Unmögliche sperren"), Surface), "checkboxFalscheVerhindern", 490, 0, 129, 17);
     Label3 = Place(new QLabel(QStringLiteral("V1.5"), Surface), "Label3", 720, 0, 22, 13);
     Label3->adjustSize();
-    Memo1 = Place(new QPlainTextEdit(Surface), "Memo1", 624, 16, 121, 465);
+    Memo1 = Place(new ProtocolMemo(Surface), "Memo1", 624, 16, 121, 465);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 // long protocols are not rebuilt on every step.
 #include "app/protocol_memo.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +18,18 @@ bool EndsWithLineBreak(const QTextDocument& document)
 }
 
 }  // namespace
+
+void ProtocolMemo::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text());
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
 
 MemoProtocol::MemoProtocol(QPlainTextEdit& memo) : memo_(memo) {}
 

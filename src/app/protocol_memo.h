@@ -6,6 +6,17 @@
 
 #include "game/game_services.h"
 
+// The protocol text box. Shift+Enter starts a new line like Enter: a soft line break would
+// look like two lines but count as one.
+class ProtocolMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class MemoProtocol : public ProtocolLines {
 public:
     explicit MemoProtocol(QPlainTextEdit& memo);

@@ -177,6 +177,11 @@ private slots:
         Type(*window, QStringLiteral("ab"));
         QCOMPARE(memo->toPlainText(), QStringLiteral("[E5]=6\nab"));
         QCOMPARE(f.beeps, 0);
+        // Shift+Enter starts a line of the protocol, as Enter does.
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+        Type(*window, QStringLiteral("c"));
+        QCOMPARE(window->Game().Protocol().Count(), 3);
+        QCOMPARE(window->Game().Protocol().Line(2), std::string("c"));
     }
 
     void PanelMoveIsLoggedAndUndone()
