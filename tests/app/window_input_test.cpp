@@ -158,6 +158,23 @@ private slots:
         if (!consumed) QCOMPARE(GridRows(*window), before);
     }
 
+    void TabAndAccessKeysAreNoCharacters()
+    {
+        WindowFixture f;
+        auto window = f.Start();
+        window->Neu1Click();
+        Child<QPushButton>(*window, "Button3")->setFocus();
+        Type(*window, QStringLiteral("\t"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+        QCOMPARE(f.beeps, 0);
+        Type(*window, QStringLiteral("x"));
+        QCOMPARE(f.beeps, 1);
+    }
+
     void CharactersReachTheProtocolBoxOnlyInPlay()
     {
         WindowFixture f;
