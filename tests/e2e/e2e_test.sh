@@ -75,11 +75,16 @@ start_program() {
   xdotool windowfocus --sync "$wid"
 }
 
+# The program's shown windows other than the main window: menus and dialogs.
+other_windows() {
+  xdotool search --onlyvisible --pid "$pid" | grep -v -x "$wid"
+}
+
 # Opens the Datei menu with Alt+D and chooses an item by its access letter.
 choose_from_datei() {
   xdotool windowfocus --sync "$wid"
   xdotool key --clearmodifiers alt+d
-  sleep 0.3
+  wait_for other_windows || fail "Alt+D opened no menu"
   xdotool key "$1"
 }
 
@@ -126,8 +131,12 @@ xdotool mousemove $((cx + 36)) $((cy + 36)) click 1
 xdotool type --delay 60 53
 xdotool mousemove $((cx + 237)) $((cy + 237)) click 1
 xdotool mousemove $((cx + 506)) $((cy + 58)) click 1
-sleep 0.5
-import -window root "$shot"
+# The move is on the screen once E5 shows its red digit.
+new_digit_shown() {
+  import -window root "$shot"
+  region_has $((cx + 216)) $((cy + 216)) 42 42 FF0000
+}
+wait_for new_digit_shown || fail "the new 7 in E5 is not red"
 
 expect_colour 0 0 FFFFFF "board background"
 expect_colour 16 16 E8E8FF "square of A1"
@@ -137,7 +146,6 @@ expect_colour 313 100 000000 "block line"
 expect_colour 213 237 FF00FF "cursor frame around E5"
 region_has $((cx + 15)) $((cy + 15)) 42 42 000000 || fail "no black 5 in A1"
 region_has $((cx + 63)) $((cy + 15)) 42 42 000000 || fail "no black 3 in B1"
-region_has $((cx + 216)) $((cy + 216)) 42 42 FF0000 || fail "the new 7 in E5 is not red"
 region_has $((cx + 120)) $((cy + 15)) 30 42 000000 && fail "C1 is not empty"
 quit_program
 
@@ -147,12 +155,20 @@ printf '%s\r\n' 53--7---- 6--195--- -98----6- 8---6---3 4--8-3--1 7---2---6 -6--
 start_program "$work/start.sud"
 wait_for window_named "Velkaro Tessarin    -    $work/start" || fail "command-line open: $(xdotool getwindowname "$wid")"
 
-choose_from_datei s
-dialog_of() {
-  xdotool search --onlyvisible --pid "$pid" | grep -v -x "$wid"
+# A shown window with a caption of its own; menus bear the application's name.
+dialog_window() {
+  local window
+  for window in $(other_windows); do
+    if [ "$(xdotool getwindowname "$window")" != Tessarin ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
 }
-wait_for dialog_of || fail "no save dialog"
-dialog=$(dialog_of | head -1)
+choose_from_datei s
+wait_for dialog_window || fail "no save dialog"
+dialog=$(dialog_window)
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
 # The name field holds the current name: replace it; the dialog adds ".sud".
