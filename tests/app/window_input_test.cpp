@@ -56,7 +56,7 @@ private slots:
         window->Neu1Click();
         window->Game().CursorCol = 6;
         window->Game().CursorRow = 6;
-        // Clear red digits would show whether the board was painted again.
+        // A digit not painted yet tells whether the press painted the board.
         window->Game().SetDigit(1, 1, 9);
 
         ClickBoard(*window, press.x(), press.y(), Qt::MouseButton(button));

@@ -207,9 +207,8 @@ private slots:
         QCOMPARE(window->grab(QRect(0, top, 10, 10)).toImage().pixelColor(2, 2), QColor(Qt::white));
     }
 
-    // A repaint the program asks for shows the new digit red; one by the platform paints
-    // the board again, and the digit turns black, as it does in a repaint outside the board
-    // area only when that area is touched.
+    // A repaint the program asked for shows the new digit red. A repaint by the platform
+    // paints the board again, which turns the digit black, but only when it touches the board.
     void OwnRepaintsKeepNewDigitsRed()
     {
         WindowFixture f;
