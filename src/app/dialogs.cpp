@@ -1,0 +1,98 @@
+// The real dialogs and the beep.
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString SudokuFilter = QStringLiteral("Sudoku (*.sud)");
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> AskOpenFileName(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name that does not exist is passed on; loading it then says so.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(SudokuFilter);
+    return RunFileDialog(dialog);
+}
+
+std::optional<QString> AskSaveFileName(QWidget* parent, const QString& preset)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(SudokuFilter);
+    dialog.setDefaultSuffix(QStringLiteral("sud"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    return RunFileDialog(dialog);
+}
+
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+}  // namespace
+
+WindowSeams DefaultSeams()
+{
+    return {
+        [] { QApplication::beep(); },
+        AskOpenFileName,
+        AskSaveFileName,
+        ShowErrorBox,
+    };
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& message)
+{
+    ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Tessarin"), ErrorBoxText(message));
+}
+
+void AnswerNothingToSave(QWidget* parent)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Bestätigung"),
+                         QStringLiteral("Es gibt noch nix zu speichern. Soll ich als Alternative das Programm "
+                                        "beenden oder die Festplatte löschen?"),
+                         QMessageBox::NoButton, parent);
+    // One role for all six keeps them in this order whatever the platform's button layout.
+    const auto add = [&question](const char* caption) {
+        return question.addButton(QString::fromUtf8(caption), QMessageBox::ActionRole);
+    };
+    QPushButton* yes = add("&Ja");
+    add("&Nein");
+    QPushButton* ok = add("OK");
+    QPushButton* cancel = add("Abbrechen");
+    QPushButton* all = add("&Alle");
+    QPushButton* yesToAll = add("A&lle Ja");
+    question.setDefaultButton(ok);
+    question.setEscapeButton(cancel);
+    question.exec();
+
+    const QAbstractButton* answer = question.clickedButton();
+    if (answer == yes || answer == ok || answer == all || answer == yesToAll)
+        ShowMessage(parent, QMessageBox::Critical, QStringLiteral("Fehler"),
+                    QStringLiteral("Pustekuchen! Mach's doch selber"));
+    else
+        ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warnung"),
+                    QStringLiteral("Festplatte nicht gelöscht.\nZukünftig ein wenig mehr Konzentration bitte!"));
+}

@@ -1,0 +1,32 @@
+// The window's ways of asking the user and of answering: the beep, the file dialogs, the
+// error box and the dialogs of Speichern before any game. The window takes them from a
+// WindowSeams value, so that tests can count beeps and answer for the user.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+struct WindowSeams {
+    std::function<void()> Beep;
+    // The file to open, or nothing when the user cancels. The name need not exist.
+    std::function<std::optional<QString>(QWidget* parent)> AskOpenFileName;
+    // The file to save to, preset with the current name; nothing when the user cancels.
+    std::function<std::optional<QString>(QWidget* parent, const QString& preset)> AskSaveFileName;
+    // The standard error box with the message as it is to be shown.
+    std::function<void(QWidget* parent, const QString& message)> ShowError;
+};
+
+// The real ones: QApplication::beep, QFileDialog and QMessageBox.
+WindowSeams DefaultSeams();
+
+// The error box's text: the message with a full stop added when its last character sorts
+// above ".".
+QString ErrorBoxText(const QString& message);
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+// Speichern before any game: the confirmation with its six buttons, then the error or the
+// warning that answers it. Writes nothing.
+void AnswerNothingToSave(QWidget* parent);

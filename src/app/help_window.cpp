@@ -1,0 +1,58 @@
+// The help window.
+#include "app/help_window.h"
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/help_text.h"
+#include "app/window_geometry.h"
+
+namespace {
+
+QFont PixelFont(const QString& family, QFont::StyleHint hint)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormHelp"));
+    setWindowTitle(QStringLiteral("Tessarin - Hilfe"));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif));
+    // Closing the main window ends the program, whether or not help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 745, 513);
+    Memo1->setFont(PixelFont(QStringLiteral("Courier New"), QFont::TypeWriter));
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(HelpText());
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(680, 528, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TFormHelp::Button1Click);
+
+    setTabOrder(Memo1, Button1);
+    PlaceWindow(*this, QRect(247, 127, 777, 587));
+}
+
+void TFormHelp::ShowOrRaise()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormHelp::Button1Click()
+{
+    hide();
+}

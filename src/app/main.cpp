@@ -1,0 +1,20 @@
+// The program tessarin: the application titled "Tessarin", the main window (which opens the
+// game file named by the first argument), the hidden help window, and the event loop.
+#include <QApplication>
+#include <string>
+
+#include "app/help_window.h"
+#include "app/main_window.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    // QApplication has taken out its own options; the path's bytes are used as given.
+    const std::string firstArgument = argc > 1 ? argv[1] : "";
+    TForm1 form1(firstArgument);
+    TFormHelp formHelp;
+    form1.SetHelpWindow(&formHelp);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,439 @@
+// The main window: its controls at their fixed places, and thin handlers over the core.
+#include "app/main_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/cell_input.h"
+#include "app/digit_panel.h"
+#include "app/help_window.h"
+#include "app/key_preview.h"
+#include "app/protocol_memo.h"
+#include "app/window_geometry.h"
+#include "files/game_file.h"
+#include "game/errors.h"
+#include "solver/auto_solve.h"
+#include "solver/singles.h"
+#include "solver/twin_analysis.h"
+#include "solver/unit_matching.h"
+#include "view/board_view.h"
+
+namespace {
+
+const QString FirstCaption = QStringLiteral("Velkaro Tessarin");
+const QColor ButtonFace(240, 240, 240);
+const QColor Purple(0x80, 0x00, 0x80);
+
+class SeamBeeper : public Beeper {
+public:
+    explicit SeamBeeper(std::function<void()> beep) : beep_(std::move(beep)) {}
+    void Beep() override { beep_(); }
+
+private:
+    std::function<void()> beep_;
+};
+
+// "Unmögliche sperren": the core reads the box afresh at every placement.
+class CheckBoxSetting : public Setting {
+public:
+    explicit CheckBoxSetting(const QCheckBox& box) : box_(box) {}
+    bool IsChecked() const override { return box_.isChecked(); }
+
+private:
+    const QCheckBox& box_;
+};
+
+QFont TahomaFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+template <class Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QString ToQString(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string ToPathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std::move(seams))
+{
+    setWindowTitle(FirstCaption);
+    setFont(TahomaFont(11));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ButtonFace);
+    setPalette(colours);
+
+    Surface = new BoardSurface(*this, this);
+    Surface->setObjectName(QStringLiteral("Surface"));
+    setCentralWidget(Surface);
+    CreateControls();
+    CreateMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    beeper_ = std::make_unique<SeamBeeper>(seams_.Beep);
+    refuseImpossible_ = std::make_unique<CheckBoxSetting>(*checkboxFalscheVerhindern);
+    protocol_ = std::make_unique<MemoProtocol>(*Memo1);
+    game_ = std::make_unique<GameState>(*beeper_, *refuseImpossible_, *protocol_);
+    keyPreview_ = new KeyPreview(*this, [this](QChar key) { return FormKeyPress(key); });
+
+    PlaceWindow(*this, QRect(246, 127, 780, 588));
+    FormCreate(firstArgument);
+}
+
+TForm1::~TForm1()
+{
+    // The key preview goes first: no key may reach a window that is half taken apart.
+    delete keyPreview_;
+}
+
+void TForm1::CreateControls()
+{
+    Label1 = Place(new QLabel(Surface), "Label1", 160, 176, 305, 217);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(TahomaFont(24, true));
+    QPalette bannerColours = Label1->palette();
+    bannerColours.setColor(QPalette::WindowText, Purple);
+    Label1->setPalette(bannerColours);
+
+    checkboxFalscheVerhindern =
+        Place(new QCheckBox(QStringLiteral("Unmögliche sperren"), Surface), "checkboxFalscheVerhindern", 490, 0, 129, 17);
+    Label3 = Place(new QLabel(QStringLiteral("V1.5"), Surface), "Label3", 720, 0, 22, 13);
+    Label3->adjustSize();
+    Memo1 = Place(new ProtocolMemo(Surface), "Memo1", 624, 16, 121, 465);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+
+    const auto button = [this](const char* name, const char* caption, int left, int top, int width, int height) {
+        return Place(new QPushButton(QString::fromUtf8(caption), Surface), name, left, top, width, height);
+    };
+    Button1 = button("Button1", "Teste", 504, 184, 89, 49);
+    Button8 = button("Button8", "Tip", 504, 248, 89, 25);
+    Button10 = button("Button10", "Zwilling", 504, 280, 89, 25);
+    CheckBoxHilfe = Place(new QCheckBox(QStringLiteral("Analyse"), Surface), "CheckBoxHilfe", 504, 312, 65, 17);
+    Label2 = Place(new QLabel(QStringLiteral("Automatik"), Surface), "Label2", 504, 360, 89, 13);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Button3 = button("Button3", "X", 504, 384, 89, 25);
+    Button5 = button("Button5", "Y", 504, 416, 89, 25);
+    Button4 = button("Button4", "Einzelne", 504, 448, 89, 25);
+    Button2 = button("Button2", "Alle", 504, 488, 89, 25);
+    ButtonUndo = button("ButtonUndo", "Rückgängig", 632, 488, 89, 25);
+    Button6 = button("Button6", "Test X", 8, 152, 75, 25);
+    Button7 = button("Button7", "Test Y", 8, 184, 75, 25);
+    Button9 = button("Button9", "Test Block", 8, 216, 75, 25);
+
+    const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click}, {Button3, &TForm1::Button3Click},
+        {Button4, &TForm1::Button4Click}, {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
+        {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}, {Button9, &TForm1::Button9Click},
+        {Button10, &TForm1::Button10Click}, {ButtonUndo, &TForm1::ButtonUndoClick},
+    };
+    for (const auto& [widget, handler] : clicks) connect(widget, &QPushButton::clicked, this, handler);
+    connect(CheckBoxHilfe, &QCheckBox::clicked, this, &TForm1::CheckBoxHilfeClick);
+
+    QWidget* const tabOrder[] = {Button3, Button4, Button5, Button2, Memo1, CheckBoxHilfe, Button6,
+                                 ButtonUndo, Button7, Button8, Button9, checkboxFalscheVerhindern, Button1, Button10};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::CreateMenu()
+{
+    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    Neu1 = Datei1->addAction(QStringLiteral("&Neu"), this, &TForm1::Neu1Click);
+    ffnen1 = Datei1->addAction(QStringLiteral("Öffnen"), this, &TForm1::ffnen1Click);
+    Speichern1 = Datei1->addAction(QStringLiteral("&Speichern"), this, &TForm1::Speichern1Click);
+    N1 = Datei1->addSeparator();
+    Beenden1 = Datei1->addAction(QStringLiteral("B&eenden"), this, &TForm1::Beenden1Click);
+    Hilfe1 = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TForm1::Hilfe1Click);
+    const std::pair<QAction*, const char*> names[] = {{Neu1, "Neu1"},           {ffnen1, "ffnen1"},
+                                                      {Speichern1, "Speichern1"}, {N1, "N1"},
+                                                      {Beenden1, "Beenden1"},     {Hilfe1, "Hilfe1"}};
+    for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
+}
+
+void TForm1::FormCreate(const std::string& firstArgument)
+{
+    Memo1->clear();
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int digit = 3 * i + j + 1;
+            auto* panel = new DigitPanel(digit, Surface);
+            panel->setObjectName(QStringLiteral("DigitPanel%1").arg(digit));
+            panel->setGeometry(490 + 40 * j, 122 - 40 * i, 32, 32);
+            panel->OnMouseDown = [this](DigitPanel* pressed) { PanelNumMouseDown(pressed); };
+            panel->OnMouseUp = [this](DigitPanel* released) { PanelNumMouseUp(released); };
+            DigitPanels[digit] = panel;
+        }
+    ShowPlayControls(false);
+    Label1->setText(QStringLiteral("Velkaro kleines\n Sudoku - Spielfeld\n\n(mit Lösungshilfen)"));
+    if (!firstArgument.empty()) CommandLineOpen(firstArgument);
+}
+
+template <class Action>
+void TForm1::Guarded(Action&& action)
+{
+    try {
+        action();
+    } catch (const TessarinError& error) {
+        seams_.ShowError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+bool TForm1::BannerVisible() const
+{
+    // Asked of the label itself, so that it holds before the window is shown.
+    return !Label1->isHidden();
+}
+
+void TForm1::DrawBoard()
+{
+    ::DrawBoard(*game_, Surface->BoardCanvas(), CheckBoxHilfe->isChecked());
+}
+
+void TForm1::SwitchTimerOn()
+{
+    // A second switch within the period neither restarts nor lengthens it.
+    if (!Timer1->isActive()) Timer1->start();
+}
+
+void TForm1::ShowPlayControls(bool visible)
+{
+    QWidget* const controls[] = {Button1, Button2, Button3, Button4, Button5, Button8, Button10,
+                                 Label2, ButtonUndo, CheckBoxHilfe, checkboxFalscheVerhindern, Memo1};
+    for (QWidget* control : controls) control->setVisible(visible);
+    for (int digit = 1; digit <= 9; ++digit) DigitPanels[digit]->setVisible(visible);
+    for (QWidget* hidden : {Button6, Button7, Button9}) hidden->hide();
+}
+
+void TForm1::UpdateCaption()
+{
+    setWindowTitle(ToQString(CaptionFor(game_->GameFileName)));
+}
+
+void TForm1::ShowLoadedGame()
+{
+    Label1->hide();
+    game_->ShownGrid = game_->Grid;
+    ShowPlayControls(true);
+    DrawBoard();
+}
+
+void TForm1::CommandLineOpen(const std::string& path)
+{
+    Guarded([&] {
+        LoadGame(*game_, path);
+        UpdateCaption();
+        ShowLoadedGame();
+    });
+}
+
+void TForm1::FormPaint()
+{
+    if (!BannerVisible()) Guarded([this] { DrawBoard(); });
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton, int x, int y)
+{
+    if (BannerVisible()) return;
+    Guarded([&] {
+        const std::optional<Cell> cell = CellAtPoint(x, y);
+        if (!cell) return;
+        game_->CursorCol = cell->Col;
+        game_->CursorRow = cell->Row;
+        DrawBoard();
+    });
+}
+
+bool TForm1::FormKeyPress(QChar key)
+{
+    if (BannerVisible() || game_->HistoryCount > 0) return false;
+    Guarded([&] {
+        if (EnterStartGridKey(*game_, key.unicode())) DrawBoard();
+    });
+    return true;
+}
+
+void TForm1::PanelNumMouseDown(DigitPanel* panel)
+{
+    Guarded([&] {
+        if (!game_->MakeMove(panel->Tag())) return;
+        panel->SetLowered(true);
+        DrawBoard();
+    });
+}
+
+void TForm1::PanelNumMouseUp(DigitPanel* panel)
+{
+    Guarded([panel] { panel->SetLowered(false); });
+}
+
+void TForm1::ButtonUndoClick()
+{
+    Guarded([this] {
+        game_->Undo();
+        DrawBoard();
+    });
+}
+
+void TForm1::Neu1Click()
+{
+    Guarded([this] {
+        Label1->hide();
+        game_->ClearBoard();
+        ShowPlayControls(true);
+        setWindowTitle(QStringLiteral("Velkaro Tessarin    -    Neue Datei"));
+        game_->GameFileName.clear();
+        DrawBoard();
+    });
+}
+
+void TForm1::ffnen1Click()
+{
+    Guarded([this] {
+        const std::optional<QString> name = seams_.AskOpenFileName(this);
+        if (!name) return;
+        // A load that fails leaves the game, its caption and the banner as they were.
+        LoadGame(*game_, ToPathBytes(*name));
+        UpdateCaption();
+        ShowLoadedGame();
+    });
+}
+
+void TForm1::Speichern1Click()
+{
+    Guarded([this] {
+        if (BannerVisible()) {
+            AnswerNothingToSave(this);
+            return;
+        }
+        const std::optional<QString> name = seams_.AskSaveFileName(this, ToQString(game_->GameFileName));
+        if (name) {
+            SaveGame(*game_, ToPathBytes(*name));
+            UpdateCaption();
+        }
+        DrawBoard();
+    });
+}
+
+void TForm1::Beenden1Click()
+{
+    Guarded([this] { close(); });
+}
+
+void TForm1::Hilfe1Click()
+{
+    Guarded([this] {
+        if (FormHelp != nullptr) FormHelp->ShowOrRaise();
+    });
+}
+
+void TForm1::CheckBoxHilfeClick()
+{
+    Guarded([this] { DrawBoard(); });
+}
+
+void TForm1::Timer1Timer()
+{
+    Guarded([this] {
+        Timer1->stop();
+        DrawBoard();
+    });
+}
+
+void TForm1::Button1Click()
+{
+    Guarded([this] {
+        TestPosition(*game_, Surface->BoardCanvas());
+        SwitchTimerOn();
+    });
+}
+
+void TForm1::Button2Click()
+{
+    Guarded([this] {
+        StepSolve(*game_, Surface->BoardCanvas());
+        DrawBoard();
+    });
+}
+
+void TForm1::Button3Click()
+{
+    Guarded([this] {
+        StepX(*game_);
+        DrawBoard();
+    });
+}
+
+void TForm1::Button4Click()
+{
+    Guarded([this] {
+        StepSingles(*game_);
+        DrawBoard();
+    });
+}
+
+void TForm1::Button5Click()
+{
+    Guarded([this] {
+        StepY(*game_);
+        DrawBoard();
+    });
+}
+
+void TForm1::Button6Click()
+{
+    Guarded([this] { TestRows(*game_, Surface->BoardCanvas()); });
+}
+
+void TForm1::Button7Click()
+{
+    Guarded([this] { TestCols(*game_, Surface->BoardCanvas()); });
+}
+
+void TForm1::Button8Click()
+{
+    Guarded([this] {
+        ShowTip(*game_, Surface->BoardCanvas(), CheckBoxHilfe->isChecked());
+        SwitchTimerOn();
+    });
+}
+
+void TForm1::Button9Click()
+{
+    Guarded([this] { TestBlocks(*game_, Surface->BoardCanvas()); });
+}
+
+void TForm1::Button10Click()
+{
+    Guarded([this] { TwinAnalysis(*game_, Surface->BoardCanvas()); });
+}

@@ -1,0 +1,121 @@
+// The main window TForm1: the board surface with every control, the menu, the repaint timer
+// and the handlers that turn clicks, keys and menu choices into operations of the game core.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/board_surface.h"
+#include "app/dialogs.h"
+#include "game/game_state.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class DigitPanel;
+class KeyPreview;
+class MemoProtocol;
+class TFormHelp;
+
+class TForm1 : public QMainWindow, private BoardSurfaceOwner {
+    Q_OBJECT
+public:
+    // A non-empty first command-line argument (the path's bytes) names a game file that is
+    // opened before the window shows; an error is shown in the error box.
+    explicit TForm1(const std::string& firstArgument = {}, WindowSeams seams = DefaultSeams());
+    ~TForm1() override;
+
+    void SetHelpWindow(TFormHelp* help) { FormHelp = help; }
+
+    GameState& Game() { return *game_; }
+    const QImage& BoardImage() const { return Surface->Image(); }
+    bool BannerVisible() const;
+
+    void FormMouseDown(Qt::MouseButton button, int x, int y) override;
+    // A typed character seen before the focused control; true when it is consumed.
+    bool FormKeyPress(QChar key);
+    void FormPaint() override;
+    void PanelNumMouseDown(DigitPanel* panel);
+    void PanelNumMouseUp(DigitPanel* panel);
+
+public slots:
+    void ButtonUndoClick();
+    void Neu1Click();
+    void ffnen1Click();
+    void Speichern1Click();
+    void Beenden1Click();
+    void Hilfe1Click();
+    void CheckBoxHilfeClick();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+
+    void ShowPlayControls(bool visible);
+    void UpdateCaption();
+
+private:
+    bool BoardVisible() const override { return !BannerVisible(); }
+
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate(const std::string& firstArgument);
+    void CommandLineOpen(const std::string& path);
+    // Shows a loaded game: no banner, the play controls, the board with no digit as new.
+    void ShowLoadedGame();
+    void DrawBoard();
+    void SwitchTimerOn();
+    // Runs a handler; a range or I/O error ends it and is shown in the error box.
+    template <class Action>
+    void Guarded(Action&& action);
+
+    WindowSeams seams_;
+
+    BoardSurface* Surface;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QCheckBox* checkboxFalscheVerhindern;
+    QCheckBox* CheckBoxHilfe;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
+    QPushButton* Button10;
+    QPushButton* ButtonUndo;
+    std::array<DigitPanel*, 10> DigitPanels{};  // index = digit, 1..9
+    QMenu* Datei1;
+    QAction* Neu1;
+    QAction* ffnen1;
+    QAction* Speichern1;
+    QAction* N1;
+    QAction* Beenden1;
+    QAction* Hilfe1;
+    QTimer* Timer1;
+    TFormHelp* FormHelp = nullptr;
+
+    std::unique_ptr<Beeper> beeper_;
+    std::unique_ptr<Setting> refuseImpossible_;
+    std::unique_ptr<MemoProtocol> protocol_;
+    std::unique_ptr<GameState> game_;
+    KeyPreview* keyPreview_;
+};

@@ -1,0 +1,78 @@
+// The protocol lines over the text box's document, edited through a text cursor so that
+// long protocols are not rebuilt on every step.
+#include "app/protocol_memo.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "game/errors.h"
+
+namespace {
+
+// An empty last block stands for a line break at the very end, which starts no line.
+bool EndsWithLineBreak(const QTextDocument& document)
+{
+    return document.blockCount() > 1 && document.lastBlock().length() == 1;
+}
+
+}  // namespace
+
+void ProtocolMemo::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text());
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+MemoProtocol::MemoProtocol(QPlainTextEdit& memo) : memo_(memo) {}
+
+int MemoProtocol::Count() const
+{
+    const QTextDocument& document = *memo_.document();
+    if (document.isEmpty()) return 0;
+    return document.blockCount() - (EndsWithLineBreak(document) ? 1 : 0);
+}
+
+std::string MemoProtocol::Line(int index) const
+{
+    if (index < 0 || index >= Count()) throw RangeError();
+    return memo_.document()->findBlockByNumber(index).text().toStdString();
+}
+
+void MemoProtocol::Append(const std::string& line)
+{
+    QTextDocument& document = *memo_.document();
+    const QString text = QString::fromStdString(line);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    if (document.isEmpty() || EndsWithLineBreak(document))
+        cursor.insertText(text + QLatin1Char('\n'));
+    else
+        cursor.insertText(QLatin1Char('\n') + text);
+    // Like the caret of the box, the view follows the newest line.
+    memo_.moveCursor(QTextCursor::End);
+    memo_.ensureCursorVisible();
+}
+
+void MemoProtocol::RemoveLast()
+{
+    const int count = Count();
+    if (count == 0) return;
+    QTextDocument& document = *memo_.document();
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.findBlockByNumber(count - 1).position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void MemoProtocol::Clear()
+{
+    memo_.clear();
+}

@@ -1,0 +1,34 @@
+// The protocol as the lines of the Memo1 text box, which the user may edit: what the core
+// appends and removes goes straight into the box's document.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "game/game_services.h"
+
+// The protocol text box. Shift+Enter starts a new line like Enter: a soft line break would
+// look like two lines but count as one.
+class ProtocolMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class MemoProtocol : public ProtocolLines {
+public:
+    explicit MemoProtocol(QPlainTextEdit& memo);
+
+    int Count() const override;
+    std::string Line(int index) const override;
+    // A line goes after a final line break; after text without one, a break comes first.
+    void Append(const std::string& line) override;
+    // Removes the last line together with its line break.
+    void RemoveLast() override;
+    void Clear() override;
+
+private:
+    QPlainTextEdit& memo_;
+};

@@ -1,0 +1,97 @@
+// The main window under test: its seams answer for the user (file names), count the beeps
+// and collect the messages of the error box; helpers find controls and click the board.
+#pragma once
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "view/board_view.h"
+
+struct WindowFixture {
+    int beeps = 0;
+    QStringList errors;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    QStringList savePresets;
+
+    WindowSeams Seams()
+    {
+        WindowSeams seams;
+        seams.Beep = [this] { ++beeps; };
+        seams.AskOpenFileName = [this](QWidget*) { return openAnswer; };
+        seams.AskSaveFileName = [this](QWidget*, const QString& preset) {
+            savePresets << preset;
+            return saveAnswer;
+        };
+        seams.ShowError = [this](QWidget*, const QString& message) { errors << ErrorBoxText(message); };
+        return seams;
+    }
+
+    // A shown window, as the program starts it.
+    std::unique_ptr<TForm1> Start(const std::string& firstArgument = {})
+    {
+        auto window = std::make_unique<TForm1>(firstArgument, Seams());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+        return window;
+    }
+};
+
+template <class Widget>
+Widget* Child(QObject& parent, const char* name)
+{
+    auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no child %s", name);
+    return child;
+}
+
+inline QWidget* Surface(TForm1& window)
+{
+    return window.centralWidget();
+}
+
+inline void ClickBoard(TForm1& window, int x, int y, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(Surface(window), button, Qt::NoModifier, QPoint(x, y));
+}
+
+inline void ClickCell(TForm1& window, int col, int row)
+{
+    const CellPoint c = CellCentre(col, row);
+    ClickBoard(window, c.X, c.Y);
+}
+
+// Types as the keyboard does: into the control that has the focus, or the window itself.
+inline void Type(TForm1& window, const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr || target->window() != &window) target = &window;
+    QTest::keyClicks(target, text);
+}
+
+inline QStringList MemoLines(TForm1& window)
+{
+    const QString text = Child<QPlainTextEdit>(window, "Memo1")->toPlainText();
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// The colours of the board's pixels inside the square of one cell.
+inline bool CellShows(const TForm1& window, int col, int row, const QColor& colour)
+{
+    const CellPoint c = CellCentre(col, row);
+    const QImage& image = window.BoardImage();
+    for (int y = c.Y - 21; y < c.Y + 21; ++y)
+        for (int x = c.X - 21; x < c.X + 21; ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}

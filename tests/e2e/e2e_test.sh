@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server, driven like a user with xdotool: Datei > Neu by
+# its access keys, a click on a cell, typed digits, a move on a digit panel, a screenshot read
+# back at a few pixels, Beenden; then a game file opened from the command line and saved
+# under a new name through the real save dialog, byte for byte.
+# Usage: e2e_test.sh PATH_TO_TESSARIN
+set -euo pipefail
+
+program=$(realpath "$1")
+# Exit status of a run whose X server was not there for it.
+no_display=75
+if [ -z "${TESSARIN_E2E_DISPLAY:-}" ]; then
+  # xvfb-run -a can hand two runs that start at once the same display number; the loser
+  # cannot connect and runs again.
+  for attempt in 1 2 3; do
+    status=0
+    # No window manager: the window's outer size is its own size, and focus is set by hand.
+    # No reset when the last client leaves, or the next program could not connect.
+    env TESSARIN_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@" || status=$?
+    [ "$status" -eq "$no_display" ] || exit "$status"
+    echo "e2e: no X server for this run (attempt $attempt)" >&2
+  done
+  exit 1
+fi
+export QT_QPA_PLATFORM=xcb
+
+work=$(mktemp -d)
+shot=$work/shot.png
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: $*" >&2
+  cat "$work/stderr" >&2 2>/dev/null || true
+  if [ -n "${TESSARIN_E2E_SHOTS:-}" ] && [ -f "$shot" ]; then cp "$shot" "$TESSARIN_E2E_SHOTS/e2e-failure.png"; fi
+  exit 1
+}
+
+# Retries a command every 0.1 s for up to 10 s.
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+window_named() {
+  [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$1" ]
+}
+
+# True once the program shows a window; a program that has ended shows none, so stop there.
+window_of_program() {
+  kill -0 "$pid" 2>/dev/null || return 0
+  xdotool search --onlyvisible --pid "$pid"
+}
+
+start_program() {
+  "$program" "$@" 2>>"$work/stderr" &
+  pid=$!
+  wait_for window_of_program || fail "no window appeared"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    if grep -q "could not connect to display" "$work/stderr"; then
+      cat "$work/stderr" >&2
+      exit "$no_display"
+    fi
+    fail "the program ended at start"
+  fi
+  wid=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  xdotool windowfocus --sync "$wid"
+}
+
+# The program's shown windows other than the main window: menus and dialogs.
+other_windows() {
+  xdotool search --onlyvisible --pid "$pid" | grep -v -x "$wid"
+}
+
+# Opens the Datei menu with Alt+D and chooses an item by its access letter.
+choose_from_datei() {
+  xdotool windowfocus --sync "$wid"
+  xdotool key --clearmodifiers alt+d
+  wait_for other_windows || fail "Alt+D opened no menu"
+  xdotool key "$1"
+}
+
+quit_program() {
+  choose_from_datei e
+  wait_for bash -c "! kill -0 $pid" || fail "Beenden did not end the program"
+  pid=
+}
+
+# The colour of a screen pixel as RRGGBB.
+colour_at() {
+  convert "$shot" -crop "1x1+$1+$2" +repage txt:- | sed -n '2s/.*#\([0-9A-F]\{6\}\).*/\1/p'
+}
+
+# Whether a colour occurs in a rectangle (x y width height) of the screen.
+region_has() {
+  # grep -c reads to the end: an early exit would break convert's pipe.
+  [ "$(convert "$shot" -crop "$3x$4+$1+$2" +repage txt:- | grep -c "#$5")" -gt 0 ]
+}
+
+expect_colour() {
+  local actual
+  actual=$(colour_at $((cx + $1)) $((cy + $2)))
+  [ "$actual" = "$3" ] || fail "client pixel ($1, $2) is $actual, not $3 ($4)"
+}
+
+# --- A new puzzle, typed and played ---
+start_program
+window_named "Velkaro Tessarin" || fail "first caption is $(xdotool getwindowname "$wid")"
+choose_from_datei n
+wait_for window_named "Velkaro Tessarin    -    Neue Datei" || fail "Neu did not run"
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$X,$Y,$WIDTH,$HEIGHT" = "246,127,780,588" ] || fail "window geometry $X,$Y,$WIDTH,$HEIGHT"
+# The client area starts below the menu bar: the first white pixel down column 100 is the
+# top row of the board.
+import -window root "$shot"
+menu=$(convert "$shot" -crop "1x80+$((X + 100))+$Y" +repage txt:- | awk -F'[,:]' '/#FFFFFF/ && !found { print $2; found = 1 }')
+[ -n "$menu" ] || fail "no board below the menu bar"
+cx=$X
+cy=$((Y + menu))
+
+xdotool mousemove $((cx + 36)) $((cy + 36)) click 1
+xdotool type --delay 60 53
+xdotool mousemove $((cx + 237)) $((cy + 237)) click 1
+xdotool mousemove $((cx + 506)) $((cy + 58)) click 1
+# The move is on the screen once E5 shows its red digit.
+new_digit_shown() {
+  import -window root "$shot"
+  region_has $((cx + 216)) $((cy + 216)) 42 42 FF0000
+}
+wait_for new_digit_shown || fail "the new 7 in E5 is not red"
+
+expect_colour 0 0 FFFFFF "board background"
+expect_colour 16 16 E8E8FF "square of A1"
+expect_colour 60 36 FFFFFF "gap between A1 and B1"
+expect_colour 160 100 000000 "block line"
+expect_colour 313 100 000000 "block line"
+expect_colour 213 237 FF00FF "cursor frame around E5"
+region_has $((cx + 15)) $((cy + 15)) 42 42 000000 || fail "no black 5 in A1"
+region_has $((cx + 63)) $((cy + 15)) 42 42 000000 || fail "no black 3 in B1"
+region_has $((cx + 120)) $((cy + 15)) 30 42 000000 && fail "C1 is not empty"
+quit_program
+
+# --- A game from the command line, saved under a new name through the save dialog ---
+printf '%s\r\n' 53--7---- 6--195--- -98----6- 8---6---3 4--8-3--1 7---2---6 -6----28- ---419--5 \
+  ----8--79 '' '[C1]=4' 'X:B8 B9 C5 C6 D6 G3 G5 G6 G8 H5 I3 I7 ' >"$work/start.sud"
+start_program "$work/start.sud"
+wait_for window_named "Velkaro Tessarin    -    $work/start" || fail "command-line open: $(xdotool getwindowname "$wid")"
+
+# A shown window with a caption of its own; menus bear the application's name.
+dialog_window() {
+  local window
+  for window in $(other_windows); do
+    if [ "$(xdotool getwindowname "$window")" != Tessarin ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+choose_from_datei s
+wait_for dialog_window || fail "no save dialog"
+dialog=$(dialog_window)
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+# The name field holds the current name: replace it; the dialog adds ".sud".
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 kopie
+xdotool key Return
+wait_for window_named "Velkaro Tessarin    -    $work/kopie" || fail "save did not take the new name"
+cmp "$work/start.sud" "$work/kopie.sud" || fail "the saved game differs"
+quit_program
+
+echo "e2e: passed"
