@@ -46,7 +46,7 @@ bool EnterStartGridKey(GameState& game, char32_t key)
 {
     if (key >= U'1' && key <= U'9') {
         if (game.IsFilled(game.CursorCol, game.CursorRow)) {
-            game.Beep().Beep();
+            game.Beep();
             return false;
         }
         // The cursor moves on even when the digit is refused.
@@ -67,7 +67,7 @@ bool EnterStartGridKey(GameState& game, char32_t key)
         game.RecomputeCandidates();
         return true;
     default:
-        game.Beep().Beep();
+        game.Beep();
         return false;
     }
 }

@@ -228,8 +228,7 @@ void LoadGame(GameState& game, const std::string& path)
 {
     const std::string content = ReadWholeFile(path);
     ProtocolList protocol;
-    auto scratch = std::make_unique<GameState>(game.Beep(), game.RefuseImpossible(), protocol);
-    static_cast<GameFields&>(*scratch) = game;
+    const std::unique_ptr<GameState> scratch = game.ScratchCopy(protocol);
     ReplayGameText(*scratch, content, path);
     game.ReplaceGame(*scratch);
 }

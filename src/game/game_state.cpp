@@ -158,6 +158,13 @@ void GameState::Undo()
     RemoveLastProtocolLine();
 }
 
+std::unique_ptr<GameState> GameState::ScratchCopy(ProtocolLines& protocol) const
+{
+    auto scratch = std::make_unique<GameState>(beeper_, refuseImpossible_, protocol);
+    static_cast<GameFields&>(*scratch) = *this;
+    return scratch;
+}
+
 void GameState::ReplaceGame(const GameState& loaded)
 {
     static_cast<GameFields&>(*this) = loaded;

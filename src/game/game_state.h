@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "board_types.h"
@@ -57,10 +58,12 @@ public:
 
     bool IsFilled(int col, int row) const { return Grid[col][row] >= 1; }
     ProtocolLines& Protocol() const { return protocol_; }
-    Beeper& Beep() const { return beeper_; }
-    const Setting& RefuseImpossible() const { return refuseImpossible_; }
+    void Beep() const { beeper_.Beep(); }
 
-    // Takes over every field and the protocol lines of a game loaded into a scratch state.
+    // A copy of every field, with the same beep and setting but a protocol of its own: a game
+    // file is replayed into it and takes the place of this game only when all went well.
+    std::unique_ptr<GameState> ScratchCopy(ProtocolLines& protocol) const;
+    // Takes over every field and the protocol lines of a scratch state.
     void ReplaceGame(const GameState& loaded);
 
 private:

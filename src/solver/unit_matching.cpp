@@ -71,17 +71,14 @@ bool EveryDigitHasACell(const CandidateSet& candidates, int baseCol, int baseRow
     return true;
 }
 
-int X(int col) { return CellCentre(col, 0).X; }
-int Y(int row) { return CellCentre(0, row).Y; }
-
 void DrawRedBoardFrame(Canvas& canvas)
 {
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 4;
-    const int left = X(0) - 32;
-    const int top = Y(0) - 32;
-    const int right = X(8) + 32;
-    const int bottom = Y(8) + 32;
+    const int left = CentreX(0) - 32;
+    const int top = CentreY(0) - 32;
+    const int right = CentreX(8) + 32;
+    const int bottom = CentreY(8) + 32;
     canvas.MoveTo(left, top);
     canvas.LineTo(right, top);
     canvas.LineTo(right, bottom);
@@ -127,7 +124,7 @@ bool TestRows(const GameState& game, Canvas& canvas)
         const bool ok = RowIsSatisfiable(game, row);
         canvas.Brush.Color = ok ? clGreen : clRed;
         allPass = allPass && ok;
-        canvas.FillRect({X(0) - 32, Y(row) - 3, X(0) - 26, Y(row) + 3});
+        canvas.FillRect({CentreX(0) - 32, CentreY(row) - 3, CentreX(0) - 26, CentreY(row) + 3});
     }
     return allPass;
 }
@@ -139,7 +136,7 @@ bool TestCols(const GameState& game, Canvas& canvas)
         const bool ok = ColIsSatisfiable(game, col);
         canvas.Brush.Color = ok ? clGreen : clRed;
         allPass = allPass && ok;
-        canvas.FillRect({X(col) - 3, Y(0) - 32, X(col) + 3, Y(0) - 26});
+        canvas.FillRect({CentreX(col) - 3, CentreY(0) - 32, CentreX(col) + 3, CentreY(0) - 26});
     }
     return allPass;
 }
@@ -152,10 +149,10 @@ bool TestBlocks(const GameState& game, Canvas& canvas)
             const int firstCol = 3 * blockCol;
             const int firstRow = 3 * blockRow;
             const bool ok = UnitHasMatching(game.Candidates, DigitFlags{}, firstCol, firstRow, 0, UnitKind::Block);
-            const int left = X(firstCol);
-            const int top = Y(firstRow);
-            const int right = X(firstCol + 2);
-            const int bottom = Y(firstRow + 2);
+            const int left = CentreX(firstCol);
+            const int top = CentreY(firstRow);
+            const int right = CentreX(firstCol + 2);
+            const int bottom = CentreY(firstRow + 2);
             auto frame = [&](int k) { canvas.FrameRect({left - k, top - k, right + k, bottom + k}); };
             if (ok) {
                 canvas.Brush.Color = clGreen;

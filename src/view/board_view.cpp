@@ -10,16 +10,13 @@ constexpr int LabelPixels = 8;
 constexpr int CandidatePixels = 9;
 constexpr int DigitPixels = 27;
 
-int X(int col) { return CellCentre(col, 0).X; }
-int Y(int row) { return CellCentre(0, row).Y; }
-
 void DrawLabels(Canvas& canvas)
 {
     canvas.Font.Color = LabelBlue;
     canvas.Font.PixelSize = LabelPixels;
     for (int i = 0; i < 9; ++i) {
-        canvas.TextOut(X(i) - 3, Y(0) - 34, std::string(1, static_cast<char>('A' + i)));
-        canvas.TextOut(X(0) - 32, Y(i) - 5, std::string(1, static_cast<char>('1' + i)));
+        canvas.TextOut(CentreX(i) - 3, CentreY(0) - 34, std::string(1, static_cast<char>('A' + i)));
+        canvas.TextOut(CentreX(0) - 32, CentreY(i) - 5, std::string(1, static_cast<char>('1' + i)));
     }
 }
 
@@ -61,10 +58,10 @@ void DrawBlockLines(Canvas& canvas)
 {
     canvas.Pen.Width = 3;
     canvas.Pen.Color = clBlack;
-    const int first = (X(2) + X(3)) / 2;
-    const int second = (X(5) + X(6)) / 2;
-    const int start = Y(0) - 20;
-    const int end = Y(8) + 20;
+    const int first = (CentreX(2) + CentreX(3)) / 2;
+    const int second = (CentreX(5) + CentreX(6)) / 2;
+    const int start = CentreY(0) - 20;
+    const int end = CentreY(8) + 20;
     DrawLine(canvas, first, start, first, end);
     DrawLine(canvas, second, start, second, end);
     DrawLine(canvas, start, first, end, first);
@@ -76,7 +73,7 @@ void DrawBlockLines(Canvas& canvas)
 void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
 {
     canvas.Brush.Color = clWhite;
-    canvas.FillRect({X(0) - 36, Y(0) - 36, X(8) + 36, Y(8) + 36});
+    canvas.FillRect({CentreX(0) - 36, CentreY(0) - 36, CentreX(8) + 36, CentreY(8) + 36});
     DrawLabels(canvas);
     DrawCellSquares(canvas);
     for (int col = 0; col < 9; ++col)

@@ -16,6 +16,10 @@ constexpr CellPoint CellCentre(int col, int row)
     return {36 + 48 * col + 9 * (col / 3), 36 + 48 * row + 9 * (row / 3)};
 }
 
+// The centre of a column (x) and of a row (y).
+constexpr int CentreX(int col) { return CellCentre(col, 0).X; }
+constexpr int CentreY(int row) { return CellCentre(0, row).Y; }
+
 // The board covers (0, 0, BoardExtent, BoardExtent) of the window's client area.
 inline constexpr int BoardExtent = CellCentre(8, 8).X + 36;
 
