@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "bare_search.h"
 #include "solver/unit_matching.h"
 #include "test_game.h"
 
@@ -71,22 +72,6 @@ void BM_Teste_MidGame(benchmark::State& state)
                 "...419..5", "....8..79"});
     NullCanvas canvas;
     for (auto _ : state) benchmark::DoNotOptimize(TestPosition(g.game(), canvas));
-}
-
-// The depth-first search without the check that stops it where no way out is left: what
-// Teste would cost without that check, for comparison.
-bool BareSearch(const CandidateSet& candidates, DigitFlags used, int baseCol, int baseRow, int depth, UnitKind kind)
-{
-    if (depth > 8) return true;
-    const int col = kind == UnitKind::Row ? baseCol + depth : kind == UnitKind::Column ? baseCol : baseCol + depth % 3;
-    const int row = kind == UnitKind::Row ? baseRow : kind == UnitKind::Column ? baseRow + depth : baseRow + depth / 3;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (!candidates[col][row][digit] || used[digit]) continue;
-        DigitFlags withDigit = used;
-        withDigit[digit] = true;
-        if (BareSearch(candidates, withDigit, baseCol, baseRow, depth + 1, kind)) return true;
-    }
-    return false;
 }
 
 template <typename Search>

@@ -1,6 +1,8 @@
 // Teste: which rows, columns and blocks pass, the exact marks that say so, the double circle
-// around the first impossible digit, and agreement of the fast answer with the plain search.
+// around the first impossible digit, and agreement with the search without its stop check.
 #include "solver/unit_matching.h"
+
+#include "bare_search.h"
 
 #include <gtest/gtest.h>
 
@@ -394,7 +396,8 @@ TEST(UnitHasMatching, SearchesTheRemainingCellsInTheirOrderWithoutUsedDigits)
     }
 }
 
-// What the plain search says, with the digit check that rows and columns make first.
+// What the search says without its stop check, with the digit check that rows and columns
+// make first.
 struct PlainAnswers {
     std::array<bool, 9> rows{}, cols{}, blocks{};
 };
@@ -404,10 +407,10 @@ PlainAnswers AnswerByPlainSearch(const CandidateSet& candidates)
     PlainAnswers answers;
     for (int i = 0; i < 9; ++i) {
         answers.rows[i] =
-            EveryDigitHasACellInRow(candidates, i) && UnitHasMatching(candidates, {}, 0, i, 0, UnitKind::Row);
+            EveryDigitHasACellInRow(candidates, i) && BareSearch(candidates, {}, 0, i, 0, UnitKind::Row);
         answers.cols[i] =
-            EveryDigitHasACellInCol(candidates, i) && UnitHasMatching(candidates, {}, i, 0, 0, UnitKind::Column);
-        answers.blocks[i] = UnitHasMatching(candidates, {}, 3 * (i % 3), 3 * (i / 3), 0, UnitKind::Block);
+            EveryDigitHasACellInCol(candidates, i) && BareSearch(candidates, {}, i, 0, 0, UnitKind::Column);
+        answers.blocks[i] = BareSearch(candidates, {}, 3 * (i % 3), 3 * (i / 3), 0, UnitKind::Block);
     }
     return answers;
 }
@@ -433,7 +436,7 @@ CandidateSet RandomCandidates(std::mt19937& random, double density)
     return candidates;
 }
 
-TEST(UnitHasMatching, FastAnswerAgreesWithThePlainSearchOnRandomFlags)
+TEST(UnitHasMatching, AgreesWithTheBareSearchOnRandomFlags)
 {
     std::mt19937 random(20261215);
     std::array<int, 2> outcomes{};  // units that failed, units that passed
@@ -456,6 +459,16 @@ TEST(UnitHasMatching, FastAnswerAgreesWithThePlainSearchOnRandomFlags)
                 ASSERT_NE(outer, blocks.calls.end());
                 EXPECT_EQ(outer->brush.Color == clGreen, plain.blocks[i]);
                 for (bool answer : {plain.rows[i], plain.cols[i], plain.blocks[i]}) ++outcomes[answer];
+
+                // From a later depth, with some digits already given away.
+                DigitFlags used{};
+                for (int d = 1; d <= 9; ++d) used[d] = (random() % 4) == 0;
+                const int depth = static_cast<int>(random() % 9);
+                const auto kind = static_cast<UnitKind>(random() % 3);
+                const int baseCol = kind == UnitKind::Row ? 0 : kind == UnitKind::Column ? i : 3 * (i % 3);
+                const int baseRow = kind == UnitKind::Row ? i : kind == UnitKind::Column ? 0 : 3 * (i / 3);
+                EXPECT_EQ(UnitHasMatching(g->Candidates, used, baseCol, baseRow, depth, kind),
+                          BareSearch(g->Candidates, used, baseCol, baseRow, depth, kind));
             }
         }
     }
