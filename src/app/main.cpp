@@ -1,6 +1,9 @@
 // The program tessarin: the application titled "Tessarin", the main window (which opens the
 // game file named by the first argument), the hidden help window, and the event loop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <string>
 
 #include "app/help_window.h"
@@ -10,6 +13,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    // The program speaks German whatever the system's language, Qt's own dialogs included.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // QApplication has taken out its own options; the path's bytes are used as given.
     const std::string firstArgument = argc > 1 ? argv[1] : "";
     TForm1 form1(firstArgument);

@@ -169,6 +169,7 @@ dialog_window() {
 choose_from_datei s
 wait_for dialog_window || fail "no save dialog"
 dialog=$(dialog_window)
+[ "$(xdotool getwindowname "$dialog")" = "Speichern unter" ] || fail "the save dialog speaks no German"
 xdotool windowfocus --sync "$dialog"
 sleep 0.3
 # The name field holds the current name: replace it; the dialog adds ".sud".
