@@ -6,32 +6,21 @@
 #include <QPushButton>
 
 #include "app/help_text.h"
+#include "app/pixel_font.h"
 #include "app/window_geometry.h"
-
-namespace {
-
-QFont PixelFont(const QString& family, QFont::StyleHint hint)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
 
 TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Tessarin - Hilfe"));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif));
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 11));
     // Closing the main window ends the program, whether or not help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 745, 513);
-    Memo1->setFont(PixelFont(QStringLiteral("Courier New"), QFont::TypeWriter));
+    Memo1->setFont(PixelFont(QStringLiteral("Courier New"), QFont::TypeWriter, 11));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(HelpText());

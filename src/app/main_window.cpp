@@ -13,6 +13,7 @@
 #include "app/digit_panel.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
+#include "app/pixel_font.h"
 #include "app/protocol_memo.h"
 #include "app/window_geometry.h"
 #include "files/game_file.h"
@@ -50,11 +51,7 @@ private:
 
 QFont TahomaFont(int pixelSize, bool bold = false)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+    return PixelFont(QStringLiteral("Tahoma"), QFont::SansSerif, pixelSize, bold);
 }
 
 template <class Widget>
