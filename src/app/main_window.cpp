@@ -23,12 +23,12 @@
 #include "solver/twin_analysis.h"
 #include "solver/unit_matching.h"
 #include "view/board_view.h"
+#include "view/qt_canvas.h"
 
 namespace {
 
 const QString FirstCaption = QStringLiteral("Velkaro Tessarin");
 const QColor ButtonFace(240, 240, 240);
-const QColor Purple(0x80, 0x00, 0x80);
 
 class SeamBeeper : public Beeper {
 public:
@@ -117,7 +117,7 @@ void TForm1::CreateControls()
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(TahomaFont(24, true));
     QPalette bannerColours = Label1->palette();
-    bannerColours.setColor(QPalette::WindowText, Purple);
+    bannerColours.setColor(QPalette::WindowText, ToQColor(clPurple));
     Label1->setPalette(bannerColours);
 
     checkboxFalscheVerhindern =
