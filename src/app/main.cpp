@@ -1,6 +1,8 @@
-// The program tessarin: the application titled "Tessarin", the main window (which opens the
-// game file named by the first argument), the hidden help window, and the event loop.
+// The program tessarin: the application titled "Tessarin" with its icon and launcher name, the
+// main window (which opens the game file named by the first argument), the hidden help window,
+// and the event loop.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -9,10 +11,25 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 
+namespace {
+
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const char* size : {"48", "128", "256"})
+        icon.addFile(QStringLiteral(":/icons/%1/" TESSARIN_APP_ID ".png").arg(QLatin1String(size)));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    // The launcher's name, so that the task bar counts the window as the launcher's.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
+    QApplication::setWindowIcon(WindowIcon());
     // The program speaks German whatever the system's language, Qt's own dialogs included.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
