@@ -2,9 +2,12 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +75,17 @@ std::string ToPathBytes(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// The path of a drag that carries exactly one local regular file named "*.sud"; folders, text,
+// other files, remote places and several files give nothing.
+std::optional<QString> DroppedGameFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    const QFileInfo file(urls.front().toLocalFile());
+    if (!file.isFile() || file.suffix().compare(QLatin1String("sud"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    return file.filePath();
+}
+
 }  // namespace
 
 TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std::move(seams))
@@ -100,6 +114,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     game_ = std::make_unique<GameState>(*beeper_, *refuseImpossible_, *protocol_);
     keyPreview_ = new KeyPreview(*this, [this](QChar key) { return FormKeyPress(key); });
 
+    setAcceptDrops(true);
     PlaceWindow(*this, QRect(246, 127, 780, 588));
     FormCreate(firstArgument);
 }
@@ -252,6 +267,21 @@ void TForm1::CommandLineOpen(const std::string& path)
         UpdateCaption();
         ShowLoadedGame();
     });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedGameFile(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> path = DroppedGameFile(*event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended, so that an error box does not keep the drag's source
+    // waiting. The load is the one of Öffnen and of the command line.
+    QTimer::singleShot(0, this, [this, bytes = ToPathBytes(*path)] { CommandLineOpen(bytes); });
 }
 
 void TForm1::FormPaint()

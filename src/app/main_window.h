@@ -44,6 +44,11 @@ public:
     void PanelNumMouseDown(DigitPanel* panel);
     void PanelNumMouseUp(DigitPanel* panel);
 
+protected:
+    // A single local ".sud" file may be dropped onto the window; it opens as Öffnen opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 public slots:
     void ButtonUndoClick();
     void Neu1Click();

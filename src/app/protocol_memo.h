@@ -7,7 +7,8 @@
 #include "game/game_services.h"
 
 // The protocol text box. Shift+Enter starts a new line like Enter: a soft line break would
-// look like two lines but count as one.
+// look like two lines but count as one. Dragged files are left to the window, which opens a
+// game file; dragged text still goes into the box.
 class ProtocolMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,6 +16,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
 };
 
 class MemoProtocol : public ProtocolLines {
