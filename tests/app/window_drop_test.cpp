@@ -53,7 +53,15 @@ QWidget* MemoArea(TForm1& window)
     return Child<QPlainTextEdit>(window, "Memo1")->viewport();
 }
 
-// A game that was started with Neu and one typed digit, as a drop must leave it when it fails.
+// A game started with Neu and one typed digit: what a refused or failed drop must leave alone.
+std::unique_ptr<TForm1> StartTypedGame(WindowFixture& f)
+{
+    auto window = f.Start();
+    window->Neu1Click();
+    Type(*window, QStringLiteral("9"));
+    return window;
+}
+
 void ExpectTypedGameUnchanged(TForm1& window)
 {
     QCOMPARE(window.Game().Grid[0][0], 9);
@@ -102,9 +110,7 @@ private slots:
     {
         DragSource source;
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
-        Type(*window, QStringLiteral("9"));
+        auto window = StartTypedGame(f);
 
         QVERIFY(DragOnto(Surface(*window), *Urls({source.File(QStringLiteral("kaputt.sud"), "53--7----\r\n12\r\n")})));
         QCOMPARE(f.errors, QStringList{QStringLiteral("Fehler bei Bereichsprüfung.")});
@@ -142,9 +148,7 @@ private slots:
             data->setText(game.toLocalFile());
         }
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
-        Type(*window, QStringLiteral("9"));
+        auto window = StartTypedGame(f);
 
         QVERIFY(!DragOnto(Surface(*window), *data));
         if (kind != QLatin1String("text")) QVERIFY(!DragOnto(MemoArea(*window), *data));

@@ -29,16 +29,6 @@ fail() {
   exit 1
 }
 
-# Retries a command every 0.1 s for up to 10 s.
-wait_for() {
-  local i
-  for i in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 desktop_key() {
   sed -n "s/^$1=//p" "$share/applications/$app_id.desktop"
 }
@@ -84,16 +74,18 @@ done
 rsvg-convert "$share/icons/hicolor/scalable/apps/$app_id.svg" >/dev/null || fail "the scalable icon does not render"
 
 # --- The installed program with a game, under a virtual X server ---
-# The server picks a free display itself and tells its number, so parallel runs never meet.
+# The server picks a free display itself and writes its number once it is ready, so parallel
+# runs never meet.
+mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_for test -s "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+read -r -t 10 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 # Started from elsewhere than the build, with nothing of it in the environment.
 (cd "$work" && exec env -u LD_LIBRARY_PATH "$prefix/bin/tessarin" "$work/heute.sud") 2>"$work/stderr" &
 program_pid=$!
-wait_for xdotool search --onlyvisible --pid "$program_pid" || fail "no window: $(cat "$work/stderr")"
-wid=$(xdotool search --onlyvisible --pid "$program_pid" | head -1)
+wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
+  fail "no window: $(cat "$work/stderr")"
 caption=$(xdotool getwindowname "$wid")
 [ "$caption" = "Velkaro Tessarin    -    $work/heute" ] || fail "the caption is '$caption'"
 # The icon from the program's own resources, and the class the launcher names.
