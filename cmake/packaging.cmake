@@ -5,13 +5,15 @@ set(CPACK_PACKAGE_NAME tessarin)
 set(CPACK_PACKAGE_VENDOR "Tessarin")
 set(CPACK_PACKAGE_CONTACT "Tessarin developers <tessarin@tessarin.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sudoku board with solving aids")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessarin is a board for sudoku puzzles from a newspaper or a book, with a German user "
-    "interface. Type the puzzle in cell by cell, then play by selecting a cell and clicking a "
-    "digit; every step is written to a protocol beside the board and can be taken back. The "
-    "aids show candidates, refuse impossible digits, test rows, columns and blocks for a "
-    "contradiction, point at the next cell a simple technique would fill and strike "
-    "candidates by block and line analysis. Games are saved as small .sud text files.")
+# The long description, in lines that fit the package's control data.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Tessarin is a board for sudoku puzzles from a newspaper or a book, with a\n"
+  "German user interface. Type the puzzle in cell by cell, then play by\n"
+  "selecting a cell and clicking a digit; every step is written to a protocol\n"
+  "beside the board and can be taken back. The aids show candidates, refuse\n"
+  "impossible digits, test rows, columns and blocks for a contradiction, point\n"
+  "at the next cell a simple technique would fill and strike candidates by\n"
+  "block and line analysis. Games are saved as small .sud text files.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

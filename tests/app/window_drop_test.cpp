@@ -35,17 +35,21 @@ std::unique_ptr<QMimeData> Urls(const QList<QUrl>& urls)
     return data;
 }
 
-// Drags onto a control as the desktop does: the enter, then the drop (sent even when the enter
-// was refused, which a refused drop must survive too). True when the enter was taken.
+// Drags onto a control as the desktop does: the enter, a move that starts out as taken (as the
+// window system passes it on), then the drop, sent even when the drag was refused, which a
+// refused drop must survive too. True when both enter and move were taken.
 bool DragOnto(QWidget* target, const QMimeData& data)
 {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(enter.isAccepted());
+    QApplication::sendEvent(target, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
-    return enter.isAccepted();
+    return enter.isAccepted() && move.isAccepted();
 }
 
 QWidget* MemoArea(TForm1& window)

@@ -41,6 +41,13 @@ done
 description=$(field Description)
 [ "$(head -1 <<<"$description")" = "sudoku board with solving aids" ] || fail "short description: $description"
 [ "$(wc -l <<<"$description")" -ge 2 ] || fail "no long description"
+long_lines=$(awk 'NR > 1 && length($0) > 80' <<<"$description")
+[ -z "$long_lines" ] || fail "the long description has lines over 80 characters: $long_lines"
+
+# Nothing for a removal to leave behind: no maintainer scripts and no configuration files.
+# The caches of menus, icons and file types are refreshed by their packages' triggers.
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')
+[ "$control_files" = "control md5sums " ] || fail "control archive holds $control_files"
 
 # --- The files: what the install rules install, below /usr ---
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | LC_ALL=C sort)
