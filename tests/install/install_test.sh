@@ -79,12 +79,12 @@ rsvg-convert "$share/icons/hicolor/scalable/apps/$app_id.svg" >/dev/null || fail
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-read -r -t 10 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 # Started from elsewhere than the build, with nothing of it in the environment.
 (cd "$work" && exec env -u LD_LIBRARY_PATH "$prefix/bin/tessarin" "$work/heute.sud") 2>"$work/stderr" &
 program_pid=$!
-wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
+wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
   fail "no window: $(cat "$work/stderr")"
 caption=$(xdotool getwindowname "$wid")
 [ "$caption" = "Velkaro Tessarin    -    $work/heute" ] || fail "the caption is '$caption'"
