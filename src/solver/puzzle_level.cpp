@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/game_state.h"
+#include "game/given_entry.h"
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
 
@@ -30,9 +31,7 @@ struct ScratchGame {
 void TypeGivens(GameState& game, const DigitGrid& puzzle)
 {
     game.ClearBoard();
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (puzzle[col][row] >= 1) game.SetDigit(col, row, puzzle[col][row]);
+    EnterGivens(game, puzzle);
 }
 
 bool IsFull(const GameState& game)
