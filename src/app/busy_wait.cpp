@@ -4,14 +4,8 @@
 #include <QApplication>
 #include <QProgressDialog>
 
-namespace {
-
-// Shorter waits show the cursor alone.
-constexpr int DialogDelayMs = 400;
-
-}  // namespace
-
-BusyWait::BusyWait(QWidget* parent, QString text) : parent_(parent), text_(std::move(text))
+BusyWait::BusyWait(QWidget* parent, QString text, int dialogDelayMs)
+    : parent_(parent), text_(std::move(text)), dialogDelayMs_(dialogDelayMs)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     elapsed_.start();
@@ -24,7 +18,7 @@ BusyWait::~BusyWait()
 
 bool BusyWait::KeepGoing()
 {
-    if (!dialog_ && elapsed_.elapsed() >= DialogDelayMs) {
+    if (!dialog_ && elapsed_.elapsed() >= dialogDelayMs_) {
         // A busy bar: the work cannot say how far it has got.
         dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Abbrechen"), 0, 0, parent_);
         dialog_->setWindowModality(Qt::WindowModal);

@@ -12,7 +12,8 @@ class QWidget;
 
 class BusyWait {
 public:
-    BusyWait(QWidget* parent, QString text);
+    // The dialog comes after dialogDelayMs; shorter waits show the cursor alone.
+    BusyWait(QWidget* parent, QString text, int dialogDelayMs = 400);
     ~BusyWait();
     BusyWait(const BusyWait&) = delete;
     BusyWait& operator=(const BusyWait&) = delete;
@@ -24,6 +25,7 @@ public:
 private:
     QWidget* parent_;
     QString text_;
+    int dialogDelayMs_;
     QElapsedTimer elapsed_;
     std::unique_ptr<QProgressDialog> dialog_;
 };

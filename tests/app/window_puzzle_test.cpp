@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 
+#include "app/busy_wait.h"
 #include "app/digit_panel.h"
 #include "famous_puzzles.h"
 #include "game/puzzle_text.h"
@@ -277,6 +279,32 @@ private slots:
         QVERIFY(MemoLines(*window).isEmpty());
         QVERIFY(!BoardShowsRed(*window));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void ALongWaitShowsTheCursorThenADialogThatCancels()
+    {
+        WindowFixture f;
+        auto window = f.Start();
+        {
+            BusyWait shortWait(window.get(), QStringLiteral("kurz"), 60000);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            QVERIFY(shortWait.KeepGoing());
+            QVERIFY(window->findChild<QProgressDialog*>() == nullptr);
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        {
+            BusyWait longWait(window.get(), QStringLiteral("lang"), 0);
+            QVERIFY(longWait.KeepGoing());
+            auto* dialog = window->findChild<QProgressDialog*>();
+            QVERIFY(dialog != nullptr && dialog->isVisible());
+            QCOMPARE(dialog->labelText(), QStringLiteral("lang"));
+            auto* cancel = dialog->findChild<QPushButton*>();
+            QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(!longWait.KeepGoing());
+        }
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(window->findChild<QProgressDialog*>() == nullptr);
     }
 
     // In play, the box takes its copy and paste keys for its text; elsewhere they are the menu's.
