@@ -32,7 +32,8 @@ Tables BuildTables()
             t.unitCells[18 + i][j] = static_cast<std::uint8_t>(row * 9 + col);
         }
     for (int unit = 0; unit < 27; ++unit)
-        for (const std::uint8_t cell : t.unitCells[unit]) t.unitsOfCell[cell][unit / 9] = static_cast<std::uint8_t>(unit);
+        for (const std::uint8_t cell : t.unitCells[unit])
+            t.unitsOfCell[cell][unit / 9] = static_cast<std::uint8_t>(unit);
     for (int cell = 0; cell < CellCount; ++cell) {
         const int row = cell / 9;
         const int col = cell % 9;

@@ -77,8 +77,8 @@ std::vector<std::string> DuplicateDigits(const DigitGrid& grid)
     for (int col = 0; col < 9; ++col)
         for (int digit = 1; digit <= 9; ++digit) {
             const auto cells = CellsWithDigit(grid, digit, [&](int i) { return Cell{col, i}; });
-            if (cells.size() > 1)
-                sentences.push_back(Sentence(digit, cells, "in Spalte " + std::string(1, static_cast<char>('A' + col))));
+            const std::string column(1, static_cast<char>('A' + col));
+            if (cells.size() > 1) sentences.push_back(Sentence(digit, cells, "in Spalte " + column));
         }
     for (int blockRow = 0; blockRow < 3; ++blockRow)
         for (int blockCol = 0; blockCol < 3; ++blockCol)
