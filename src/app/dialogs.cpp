@@ -54,6 +54,10 @@ WindowSeams DefaultSeams()
         AskOpenFileName,
         AskSaveFileName,
         ShowErrorBox,
+        [](QWidget* parent, MessageKind kind, const QString& title, const QString& text) {
+            ShowMessage(parent, kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                        title, text);
+        },
     };
 }
 

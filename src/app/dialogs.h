@@ -9,6 +9,9 @@
 
 class QWidget;
 
+// Information for an answer that is good news, Warning for one that points at a problem.
+enum class MessageKind { Information, Warning };
+
 struct WindowSeams {
     std::function<void()> Beep;
     // The file to open, or nothing when the user cancels. The name need not exist.
@@ -17,6 +20,8 @@ struct WindowSeams {
     std::function<std::optional<QString>(QWidget* parent, const QString& preset)> AskSaveFileName;
     // The standard error box with the message as it is to be shown.
     std::function<void(QWidget* parent, const QString& message)> ShowError;
+    // A message box with one "OK" button: the answers of the puzzle checks and of a paste.
+    std::function<void(QWidget* parent, MessageKind kind, const QString& title, const QString& text)> ShowMessage;
 };
 
 // The real ones: QApplication::beep, QFileDialog and QMessageBox.

@@ -2,9 +2,11 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/busy_wait.h"
 #include "app/cell_input.h"
 #include "app/digit_panel.h"
 #include "app/help_window.h"
@@ -21,7 +24,11 @@
 #include "app/window_geometry.h"
 #include "files/game_file.h"
 #include "game/errors.h"
+#include "game/given_entry.h"
+#include "game/puzzle_text.h"
 #include "solver/auto_solve.h"
+#include "solver/puzzle_check.h"
+#include "solver/puzzle_generator.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
 #include "solver/unit_matching.h"
@@ -101,6 +108,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     setCentralWidget(Surface);
     CreateControls();
     CreateMenu();
+    CreatePuzzleMenus();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -191,6 +199,36 @@ void TForm1::CreateMenu()
                                                       {Speichern1, "Speichern1"}, {N1, "N1"},
                                                       {Beenden1, "Beenden1"},     {Hilfe1, "Hilfe1"}};
     for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
+}
+
+void TForm1::CreatePuzzleMenus()
+{
+    NeuesRaetsel1 = new QMenu(QStringLiteral("Neues &Rätsel"), Datei1);
+    NeuesRaetsel1->setObjectName(QStringLiteral("NeuesRaetsel1"));
+    Datei1->insertMenu(ffnen1, NeuesRaetsel1);
+    const char* const levelCaptions[] = {"&leicht", "&mittel", "&schwer"};
+    for (const PuzzleLevel level : PuzzleLevels) {
+        QAction* action = NeuesRaetsel1->addAction(QString::fromUtf8(levelCaptions[static_cast<int>(level)]),
+                                                   this, [this, level] { NeuesRaetselClick(level); });
+        action->setObjectName(QStringLiteral("NeuesRaetsel_") + QString::fromStdString(LevelName(level)));
+    }
+
+    Bearbeiten1 = new QMenu(QStringLiteral("&Bearbeiten"), this);
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    menuBar()->insertMenu(Hilfe1, Bearbeiten1);
+    const auto add = [this](const char* name, const char* caption, void (TForm1::*handler)(),
+                            const QKeySequence& shortcut = {}) {
+        QAction* action = Bearbeiten1->addAction(QString::fromUtf8(caption), this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+        // The protocol box claims its own copy and paste keys while it has the focus.
+        action->setShortcut(shortcut);
+    };
+    add("RaetselEinfuegen1", "Rätsel &einfügen", &TForm1::RaetselEinfuegenClick, QKeySequence::Paste);
+    add("RaetselKopieren1", "Rätsel &kopieren", &TForm1::RaetselKopierenClick, QKeySequence::Copy);
+    add("StandKopieren1", "&Stand kopieren", &TForm1::StandKopierenClick);
+    Bearbeiten1->addSeparator();
+    add("RaetselPruefen1", "Rätsel &prüfen", &TForm1::RaetselPruefenClick);
+    add("StandPruefen1", "Stand p&rüfen", &TForm1::StandPruefenClick);
 }
 
 void TForm1::FormCreate(const std::string& firstArgument)
@@ -463,4 +501,70 @@ void TForm1::Button9Click()
 void TForm1::Button10Click()
 {
     Guarded([this] { TwinAnalysis(*game_, Surface->BoardCanvas()); });
+}
+
+void TForm1::StartPuzzle(const DigitGrid& puzzle)
+{
+    Neu1Click();
+    EnterGivens(*game_, puzzle);
+    game_->CursorCol = 0;
+    game_->CursorRow = 0;
+    // Typed givens are black once the next digit is typed; a whole puzzle shows them so at once.
+    game_->ShownGrid = game_->Grid;
+    DrawBoard();
+}
+
+void TForm1::RaetselEinfuegenClick()
+{
+    Guarded([this] {
+        const ParsedPuzzle parsed = ParsePuzzleText(QGuiApplication::clipboard()->text().toStdString());
+        if (!parsed.Grid) {
+            seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Rätsel einfügen"),
+                               QString::fromStdString(parsed.Error));
+            return;
+        }
+        StartPuzzle(*parsed.Grid);
+    });
+}
+
+void TForm1::RaetselKopierenClick()
+{
+    Guarded([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(game_->StartGrid))); });
+}
+
+void TForm1::StandKopierenClick()
+{
+    Guarded([this] { QGuiApplication::clipboard()->setText(QString::fromStdString(PuzzleLine(game_->Grid))); });
+}
+
+void TForm1::RaetselPruefenClick()
+{
+    Guarded([this] {
+        const PuzzleVerdict verdict = CheckPuzzle(game_->StartGrid);
+        const MessageKind kind =
+            verdict.State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
+        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict.Message));
+    });
+}
+
+void TForm1::StandPruefenClick()
+{
+    Guarded([this] {
+        const PositionVerdict verdict = CheckPosition(game_->StartGrid, game_->Grid);
+        seams_.ShowMessage(this, verdict.Solvable ? MessageKind::Information : MessageKind::Warning,
+                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict.Message));
+    });
+}
+
+void TForm1::NeuesRaetselClick(PuzzleLevel level)
+{
+    Guarded([this, level] {
+        std::optional<DigitGrid> puzzle;
+        {
+            BusyWait wait(this, QStringLiteral("Ein neues Rätsel (%1) entsteht …")
+                                    .arg(QString::fromStdString(LevelName(level))));
+            puzzle = GeneratePuzzle(level, puzzleRandom_, [&wait] { return wait.KeepGoing(); });
+        }
+        if (puzzle) StartPuzzle(*puzzle);
+    });
 }

@@ -5,11 +5,13 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "app/board_surface.h"
 #include "app/dialogs.h"
 #include "game/game_state.h"
+#include "solver/puzzle_level.h"
 
 class QAction;
 class QCheckBox;
@@ -72,13 +74,25 @@ public slots:
     void ShowPlayControls(bool visible);
     void UpdateCaption();
 
+    // The Bearbeiten menu, and Neues Rätsel in Datei.
+    void RaetselEinfuegenClick();
+    void RaetselKopierenClick();
+    void StandKopierenClick();
+    void RaetselPruefenClick();
+    void StandPruefenClick();
+    void NeuesRaetselClick(PuzzleLevel level);
+
 private:
     bool BoardVisible() const override { return !BannerVisible(); }
 
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
+    void CreatePuzzleMenus();
     void CommandLineOpen(const std::string& path);
+    // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
+    // on A1 and the givens painted black.
+    void StartPuzzle(const DigitGrid& puzzle);
     // Shows a loaded game: no banner, the play controls, the board with no digit as new.
     void ShowLoadedGame();
     void DrawBoard();
@@ -115,6 +129,8 @@ private:
     QAction* N1;
     QAction* Beenden1;
     QAction* Hilfe1;
+    QMenu* NeuesRaetsel1;
+    QMenu* Bearbeiten1;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
 
@@ -123,4 +139,5 @@ private:
     std::unique_ptr<MemoProtocol> protocol_;
     std::unique_ptr<GameState> game_;
     KeyPreview* keyPreview_;
+    std::mt19937 puzzleRandom_{std::random_device{}()};
 };

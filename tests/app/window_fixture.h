@@ -20,6 +20,7 @@ struct WindowFixture {
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     QStringList savePresets;
+    QStringList messages;  // "title|text", with "!" before the title of a warning
 
     WindowSeams Seams()
     {
@@ -31,6 +32,9 @@ struct WindowFixture {
             return saveAnswer;
         };
         seams.ShowError = [this](QWidget*, const QString& message) { errors << ErrorBoxText(message); };
+        seams.ShowMessage = [this](QWidget*, MessageKind kind, const QString& title, const QString& text) {
+            messages << (kind == MessageKind::Warning ? QStringLiteral("!") : QString()) + title + QLatin1Char('|') + text;
+        };
         return seams;
     }
 

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "app/digit_panel.h"
 #include "app/help_window.h"
@@ -60,6 +62,15 @@ void CheckVisibility(TForm1& window, bool afterNeu)
     for (int digit = 1; digit <= 9; ++digit)
         QCOMPARE(Child<DigitPanel>(window, qPrintable(QStringLiteral("DigitPanel%1").arg(digit)))->isVisible(),
                  afterNeu);
+}
+
+// The actions that the test picks out, in their order in the menu.
+template <class Pick>
+QList<QAction*> Documented(const QList<QAction*>& actions, Pick pick)
+{
+    QList<QAction*> picked;
+    std::copy_if(actions.begin(), actions.end(), std::back_inserter(picked), pick);
+    return picked;
 }
 
 }  // namespace
@@ -161,19 +172,28 @@ private slots:
         QVERIFY(!memo->isReadOnly());
     }
 
+    // Added menus and items may stand beside the documented ones; these keep their captions,
+    // names and order, and have no shortcut.
     void MenuHasItsItemsWithoutShortcuts()
     {
         WindowFixture f;
         auto window = f.Start();
-        const QList<QAction*> top = window->menuBar()->actions();
+        const QList<QAction*> top = Documented(window->menuBar()->actions(), [](const QAction* action) {
+            return action->text() == QStringLiteral("&Datei") || action->objectName() == QStringLiteral("Hilfe1");
+        });
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QStringLiteral("&Datei"));
+        QCOMPARE(top[0]->menu(), Child<QMenu>(*window, "Datei1"));
         QCOMPARE(top[1]->text(), QStringLiteral("&Hilfe"));
         QCOMPARE(top[1]->objectName(), QStringLiteral("Hilfe1"));
         QVERIFY(top[1]->menu() == nullptr);
-        const QList<QAction*> items = Child<QMenu>(*window, "Datei1")->actions();
         const char* const captions[] = {"&Neu", "Öffnen", "&Speichern", "", "B&eenden"};
         const char* const names[] = {"Neu1", "ffnen1", "Speichern1", "N1", "Beenden1"};
+        const QList<QAction*> items =
+            Documented(Child<QMenu>(*window, "Datei1")->actions(), [&names](const QAction* action) {
+                return std::find(std::begin(names), std::end(names), action->objectName().toStdString()) !=
+                       std::end(names);
+            });
         QCOMPARE(items.size(), 5);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(items[i]->text(), QString::fromUtf8(captions[i]));

@@ -1,0 +1,24 @@
+// The exact solver behind the puzzle checks and the generator: counts the solutions of a grid
+// up to a limit and gives one of them. The board's own aids (X, Y, Einzelne, Zwilling, Alle,
+// Tip, Teste) never call it.
+#pragma once
+
+#include <random>
+
+#include "game/board_types.h"
+
+struct SolutionCount {
+    // Solutions found, at most the limit asked for: with limit 2, a count of 2 means "more
+    // than one".
+    int Count = 0;
+    // The first solution found; the one solution when Count is 1 and the limit is above 1.
+    DigitGrid Solution{};
+};
+
+// Counts the completions of the grid (1..9 a given digit, 0 or below an empty cell) up to the
+// limit. A grid with two equal digits in a row, column or block, or a value above 9, has none.
+SolutionCount CountSolutions(const DigitGrid& grid, int limit = 2);
+
+// A completely filled valid grid, drawn by the same search with the digits of every branch
+// tried in a random order.
+DigitGrid RandomSolvedGrid(std::mt19937& random);
