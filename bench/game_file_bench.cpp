@@ -10,16 +10,11 @@
 
 #include "files/game_file.h"
 #include "solver/singles.h"
+#include "puzzles.h"
 #include "test_game.h"
 
 namespace {
 
-const BoardRows EasyPuzzle = {"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
-                              "7...2...6", ".6....28.", "...419..5", "....8..79"};
-const BoardRows EasySolution = {"534678912", "672195348", "198342567", "859761423", "426853791",
-                                "713924856", "961537284", "287419635", "345286179"};
-const BoardRows HardPuzzle = {"8........", "..36.....", ".7..9.2..", ".5...7...", "....457..",
-                              "...1...3.", "..1....68", "..85...1.", ".9....4.."};
 
 // A private folder holding one game file, removed at the end of the benchmark.
 class GameFileOnDisk {
@@ -43,8 +38,8 @@ private:
 // Thirty moves from the solution in reading order, then one X, Y and Einzelne step each.
 std::string TypicalGameText()
 {
-    TestGame t(EasyPuzzle);
-    const DigitGrid solution = GridFromRows(EasySolution);
+    TestGame t(NewspaperPuzzle);
+    const DigitGrid solution = GridFromRows(NewspaperSolution);
     int moves = 0;
     for (int row = 0; row < 9 && moves < 30; ++row)
         for (int col = 0; col < 9 && moves < 30; ++col) {

@@ -3,14 +3,10 @@
 
 #include "solver/auto_solve.h"
 #include "solver/twin_analysis.h"
+#include "puzzles.h"
 #include "test_game.h"
 
 namespace {
-
-constexpr BoardRows NewspaperPuzzle = {
-    "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
-    "7...2...6", ".6....28.", "...419..5", "....8..79",
-};
 
 // All 81 cycles run whether or not the puzzle is solved early, so this is the full cost of Alle.
 void BM_SolveAll(benchmark::State& state)

@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "app/busy_wait.h"
-#include "app/cell_input.h"
+#include "app/caption.h"
 #include "app/digit_panel.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
@@ -26,6 +26,7 @@
 #include "game/errors.h"
 #include "game/given_entry.h"
 #include "game/puzzle_text.h"
+#include "game/start_grid_keys.h"
 #include "solver/auto_solve.h"
 #include "solver/puzzle_check.h"
 #include "solver/puzzle_generator.h"
@@ -290,20 +291,22 @@ void TForm1::UpdateCaption()
     setWindowTitle(ToQString(CaptionFor(game_->GameFileName)));
 }
 
-void TForm1::ShowLoadedGame()
+void TForm1::ShowLoadedGame(const std::optional<ReplayDifference>& difference)
 {
     Label1->hide();
     game_->ShownGrid = game_->Grid;
     ShowPlayControls(true);
     DrawBoard();
+    if (difference)
+        seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Tessarin"), ToQString(DifferenceMessage(*difference)));
 }
 
 void TForm1::CommandLineOpen(const std::string& path)
 {
     Guarded([&] {
-        LoadGame(*game_, path);
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, path);
         UpdateCaption();
-        ShowLoadedGame();
+        ShowLoadedGame(difference);
     });
 }
 
@@ -388,9 +391,9 @@ void TForm1::ffnen1Click()
         const std::optional<QString> name = seams_.AskOpenFileName(this);
         if (!name) return;
         // A load that fails leaves the game, its caption and the banner as they were.
-        LoadGame(*game_, ToPathBytes(*name));
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, ToPathBytes(*name));
         UpdateCaption();
-        ShowLoadedGame();
+        ShowLoadedGame(difference);
     });
 }
 

@@ -5,11 +5,13 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "app/board_surface.h"
 #include "app/dialogs.h"
+#include "files/replay.h"
 #include "game/game_state.h"
 #include "solver/puzzle_level.h"
 
@@ -93,8 +95,9 @@ private:
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
     void StartPuzzle(const DigitGrid& puzzle);
-    // Shows a loaded game: no banner, the play controls, the board with no digit as new.
-    void ShowLoadedGame();
+    // Shows a loaded game: no banner, the play controls, the board with no digit as new; then
+    // tells the user when the replay did not rebuild a step as it was saved.
+    void ShowLoadedGame(const std::optional<ReplayDifference>& difference);
     void DrawBoard();
     void SwitchTimerOn();
     // Runs a handler; a range or I/O error ends it and is shown in the error box.

@@ -2,10 +2,16 @@
 // CR LF. Loading replays the protocol on the start grid; saving replaces the file atomically.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/replay.h"
 #include "game/game_state.h"
+
+// A played game with notes takes a few kilobytes; anything beyond this is not a game.
+inline constexpr std::size_t MaxGameFileBytes = 1024 * 1024;
 
 // The bytes of the game as it would be saved. Protocol lines are stored in Windows-1252.
 std::string GameFileText(const GameState& game);
@@ -14,15 +20,11 @@ std::string GameFileText(const GameState& game);
 // save leaves the old file as it was; then takes path as GameFileName. Raises IoError.
 void SaveGame(GameState& game, const std::string& path);
 
-// Replaces the game by the one in the file. The file is read and replayed into a scratch
-// state first; on any error (IoError or RangeError) the game stays exactly as it was.
-// The cursor stays where it was.
-void LoadGame(GameState& game, const std::string& path);
+// Replaces the game by the one in the file. Only a regular file of at most MaxGameFileBytes
+// is read; it is replayed into a scratch state first, and on any error (IoError or
+// RangeError) the game stays exactly as it was. The cursor stays where it was. Returns the
+// first step that the replay could not rebuild as it was saved, for the user to be told.
+std::optional<ReplayDifference> LoadGame(GameState& game, const std::string& path);
 
-// The load itself, on content already read, into the given state, which it clears first.
-// An error leaves the state as far as the replay got.
-void ReplayGameText(GameState& game, std::string_view content, const std::string& path);
-
-// The window caption for a game file: "Velkaro Tessarin    -    " and the name without its
-// last four characters (the extension ".sud").
-std::string CaptionFor(const std::string& gameFileName);
+// LoadGame on content already read: the same scratch replay, and the same install on success.
+std::optional<ReplayDifference> LoadGameText(GameState& game, std::string_view content, const std::string& path);

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <stdexcept>
+
+#include "game/errors.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from))
     {
-        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) throw IoError("Zeichensatz Windows-1252 nicht verfügbar");
     }
     ~Converter() { iconv_close(descriptor_); }
     Converter(const Converter&) = delete;

@@ -16,6 +16,13 @@ using CandidateSet = std::array<std::array<std::array<std::uint8_t, 10>, 9>, 9>;
 // The techniques report a cell as column + 9 * row, from 0 (A1) to 80 (I9); -1 = no cell.
 inline constexpr int NoCell = -1;
 
+// A cell by column and row, each 0..8.
+struct Cell {
+    int Col = 0;
+    int Row = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
 inline constexpr int CellNumber(int col, int row) { return col + 9 * row; }
 
 // "A1" is the top-left cell: the column letter, then the row digit.

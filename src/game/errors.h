@@ -10,8 +10,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Raised before an operation changes anything when a column, row, digit or snapshot index
-// leaves its range; also by malformed game files, whose content ends up as such an index.
+// Raised when a column, row, digit or snapshot index leaves its range, before the operation on
+// that index changes anything. An operation over many cells (RecomputeCandidates) stops at
+// the first bad one, with the cells before it done. Malformed game files end up here too.
 class RangeError : public TessarinError {
 public:
     RangeError() : TessarinError("Fehler bei Bereichsprüfung") {}

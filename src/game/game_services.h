@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/errors.h"
+
 class Beeper {
 public:
     virtual ~Beeper() = default;
@@ -20,7 +22,7 @@ public:
 
 // The protocol: an ordered list of text lines (UTF-8). In the window these are the lines of
 // the protocol text box, which the user may edit; a line break at the very end of the text
-// does not start a further line.
+// does not start a further line. Line raises RangeError for an index outside 0..Count()-1.
 class ProtocolLines {
 public:
     virtual ~ProtocolLines() = default;
@@ -35,7 +37,11 @@ public:
 class ProtocolList : public ProtocolLines {
 public:
     int Count() const override { return static_cast<int>(lines_.size()); }
-    std::string Line(int index) const override { return lines_.at(index); }
+    std::string Line(int index) const override
+    {
+        CheckRange(index, 0, Count() - 1);
+        return lines_[static_cast<std::size_t>(index)];
+    }
     void Append(const std::string& line) override { lines_.push_back(line); }
     void RemoveLast() override
     {

@@ -2,6 +2,7 @@
 #include "game_state.h"
 
 #include "errors.h"
+#include "protocol.h"
 
 GameState::GameState(Beeper& beeper, const Setting& refuseImpossible, ProtocolLines& protocol)
     : beeper_(beeper), refuseImpossible_(refuseImpossible), protocol_(protocol)
@@ -139,9 +140,10 @@ bool GameState::MakeMove(int digit)
         beeper_.Beep();
         return false;
     }
-    PushHistory();
-    SetDigit(col, row, digit);
-    AppendProtocolLine(MoveLine(col, row, digit));
+    LogStep(*this, [&] {
+        SetDigit(col, row, digit);
+        return MoveLine(col, row, digit);
+    });
     return true;
 }
 
@@ -170,18 +172,4 @@ void GameState::ReplaceGame(const GameState& loaded)
     static_cast<GameFields&>(*this) = loaded;
     protocol_.Clear();
     for (int i = 0; i < loaded.protocol_.Count(); ++i) protocol_.Append(loaded.protocol_.Line(i));
-}
-
-std::string ChangedCells(const DigitGrid& a, const DigitGrid& b)
-{
-    std::string cells;
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            if (a[col][row] != b[col][row]) cells += CellName(col, row) + ' ';
-    return cells;
-}
-
-std::string MoveLine(int col, int row, int digit)
-{
-    return '[' + CellName(col, row) + "]=" + std::to_string(digit);
 }

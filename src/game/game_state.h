@@ -25,6 +25,8 @@ struct GameFields {
     int FirstBadCol = 0;
     int FirstBadRow = 0;
     std::string GameFileName;
+
+    friend bool operator==(const GameFields&, const GameFields&) = default;
 };
 
 class GameState : public GameFields {
@@ -71,10 +73,3 @@ private:
     const Setting& refuseImpossible_;
     ProtocolLines& protocol_;
 };
-
-// The cells whose values differ between the two grids, column by column and top to bottom
-// within a column, each as its name followed by one blank: "A7 B2 ".
-std::string ChangedCells(const DigitGrid& a, const DigitGrid& b);
-
-// The protocol line of a move: "[C4]=7".
-std::string MoveLine(int col, int row, int digit);

@@ -1,6 +1,7 @@
 // Alle (automatic solving) and Tip.
 #include "solver/auto_solve.h"
 
+#include "game/protocol.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
 #include "view/board_view.h"
@@ -30,9 +31,10 @@ void SolveAll(GameState& game, Canvas& canvas)
 
 void StepSolve(GameState& game, Canvas& canvas)
 {
-    game.PushHistory();
-    game.AppendProtocolLine("Solve");
-    SolveAll(game, canvas);
+    LogStep(game, [&] {
+        SolveAll(game, canvas);
+        return std::string(SolveLine);
+    });
 }
 
 void ShowTip(GameState& game, Canvas& canvas, bool showCandidates)

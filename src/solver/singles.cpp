@@ -1,7 +1,7 @@
 // X, Y and Einzelne, and their logged commands.
 #include "solver/singles.h"
 
-#include <string>
+#include "game/protocol.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ int SingleCandidate(const GameState& game, int col, int row)
     return found;
 }
 
-template <typename Pass>
-void LoggedStep(GameState& game, const std::string& prefix, Pass pass)
+void LogPass(GameState& game, std::string_view prefix, int (*pass)(GameState&))
 {
-    game.PushHistory();
-    pass(game);
-    game.AppendProtocolLine(prefix + ChangedCells(game.Grid, game.History[game.HistoryCount - 1]));
+    LogStep(game, [&] {
+        pass(game);
+        return CellsLine(prefix, game);
+    });
 }
 
 }  // namespace
@@ -94,15 +94,15 @@ int SolveSingles(GameState& game)
 
 void StepX(GameState& game)
 {
-    LoggedStep(game, "X:", SolveRows);
+    LogPass(game, RowSinglesPrefix, SolveRows);
 }
 
 void StepY(GameState& game)
 {
-    LoggedStep(game, "Y:", SolveCols);
+    LogPass(game, ColumnSinglesPrefix, SolveCols);
 }
 
 void StepSingles(GameState& game)
 {
-    LoggedStep(game, "Einzelne:", SolveSingles);
+    LogPass(game, SinglesPrefix, SolveSingles);
 }

@@ -5,11 +5,6 @@
 
 namespace {
 
-struct Cell {
-    int Col;
-    int Row;
-};
-
 // The unit's cell at one depth of the search, in the fixed order of each kind.
 Cell CellAt(int baseCol, int baseRow, int depth, UnitKind kind)
 {

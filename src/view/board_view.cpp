@@ -1,7 +1,8 @@
 // The whole-board paint: background, labels, cell squares, digits or candidates, block
-// lines and the frame of the selected cell, in that order.
+// lines and the frame of the selected cell, in that order; and the cell under a point.
 #include "view/board_view.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -48,6 +49,15 @@ void DrawCellContent(const GameState& game, Canvas& canvas, bool showCandidates,
     }
 }
 
+// A point within 21 pixels of a cell centre lies in that cell's zone.
+int ZoneIndex(int coordinate)
+{
+    int found = -1;
+    for (int i = 0; i < 9; ++i)
+        if (std::abs(coordinate - CentreX(i)) < 22) found = i;
+    return found;
+}
+
 void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2)
 {
     canvas.MoveTo(x1, y1);
@@ -69,6 +79,14 @@ void DrawBlockLines(Canvas& canvas)
 }
 
 }  // namespace
+
+std::optional<Cell> CellAtPoint(int x, int y)
+{
+    const int col = ZoneIndex(x);
+    const int row = ZoneIndex(y);
+    if (col < 0 || row < 0) return std::nullopt;
+    return Cell{col, row};
+}
 
 void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
 {

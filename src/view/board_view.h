@@ -1,5 +1,7 @@
-// The board's fixed pixel geometry and the whole-board paint.
+// The board's fixed pixel geometry, the cell under a point, and the whole-board paint.
 #pragma once
+
+#include <optional>
 
 #include "game/game_state.h"
 #include "view/canvas.h"
@@ -19,6 +21,10 @@ constexpr CellPoint CellCentre(int col, int row)
 // The centre of a column (x) and of a row (y).
 constexpr int CentreX(int col) { return CellCentre(col, 0).X; }
 constexpr int CentreY(int row) { return CellCentre(0, row).Y; }
+
+// The cell whose 43-pixel zone around its centre holds the point; none in the gaps between
+// cells and outside the board.
+std::optional<Cell> CellAtPoint(int x, int y);
 
 // The board covers (0, 0, BoardExtent, BoardExtent) of the window's client area.
 inline constexpr int BoardExtent = CellCentre(8, 8).X + 36;

@@ -144,6 +144,7 @@ private slots:
         f.openAnswer = path;
         window->ffnen1Click();
         QVERIFY(f.errors.isEmpty());
+        QVERIFY(f.messages.isEmpty());
         QVERIFY(Child<QLabel>(*window, "Label1")->isHidden());
         QVERIFY(PlayControlsShown(*window));
         QCOMPARE(window->windowTitle(), QStringLiteral("Velkaro Tessarin    -    ") + dir.filePath(QStringLiteral("heute")));
@@ -273,12 +274,34 @@ private slots:
         WindowFixture f;
         auto window = f.Start(QFile::encodeName(path).toStdString());
         QVERIFY(f.errors.isEmpty());
+        QVERIFY(f.messages.isEmpty());
         QVERIFY(!window->BannerVisible());
         QVERIFY(PlayControlsShown(*window));
         QCOMPARE(window->windowTitle(), QStringLiteral("Velkaro Tessarin    -    ") + dir.filePath(QStringLiteral("start")));
         QCOMPARE(window->Game().HistoryCount, 2);
         QVERIFY(CellShows(*window, 2, 0, Qt::black));
         QVERIFY(!CellShows(*window, 2, 0, Qt::red));
+    }
+
+    void OpenTellsOnceWhichStepCameOutOtherwiseThanSaved()
+    {
+        // The saved X line names a cell that X cannot fill on this board, nor after Zwilling.
+        QByteArray bytes = GameBytes;
+        bytes.replace("X:B8 B9", "X:A1 B9");
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, QStringLiteral("anders.sud"), bytes);
+        const QStringList told{QStringLiteral("!Tessarin|Schritt 2 (X:) wurde beim Laden anders ausgeführt als gespeichert.")};
+        for (const bool fromCommandLine : {false, true}) {
+            WindowFixture f;
+            auto window = f.Start(fromCommandLine ? QFile::encodeName(path).toStdString() : std::string());
+            f.openAnswer = path;
+            if (!fromCommandLine) window->ffnen1Click();
+            QCOMPARE(f.messages, told);
+            QVERIFY(f.errors.isEmpty());
+            QVERIFY(PlayControlsShown(*window));
+            QCOMPARE(window->Game().HistoryCount, 2);
+            QCOMPARE(MemoLines(*window).last(), QStringLiteral("X:B8 B9 C5 C6 D6 G3 G5 G6 G8 H5 I3 I7 "));
+        }
     }
 
     void FailedCommandLineOpenStartsAsUsual()

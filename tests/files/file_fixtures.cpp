@@ -2,11 +2,14 @@
 #include "file_fixtures.h"
 
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,6 +92,34 @@ testing::AssertionResult SameGame(const GameFields& expected, const GameFields& 
     check(expected.GameFileName == actual.GameFileName, "GameFileName");
     if (differ.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "fields differ: " << differ;
+}
+
+ListeningSocket::ListeningSocket(const std::string& path)
+{
+    if (path.empty()) return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long");
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd_, 1) != 0)
+        throw std::runtime_error("cannot make a socket at " + path);
+}
+
+ListeningSocket::~ListeningSocket()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+AlarmIfBlocked::AlarmIfBlocked()
+{
+    ::alarm(10);
+}
+
+AlarmIfBlocked::~AlarmIfBlocked()
+{
+    ::alarm(0);
 }
 
 std::string RunInChild(const std::function<std::string()>& work, bool dropRoot)

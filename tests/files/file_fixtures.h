@@ -1,5 +1,6 @@
 // Fixtures for the game-file tests: a private folder per test, file bytes in and out, game
-// texts built from lines, a field-by-field comparison of games, and work run in a child process.
+// texts built from lines, a field-by-field comparison of games, files that are not regular
+// files, a guard against blocking, and work run in a child process.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,28 @@ std::string GameText(const std::vector<std::string>& gridRows, const std::vector
 // Every field of the two games alike (the history as far as it is in use, the record of the
 // first impossible placement only while one is kept), naming the fields that differ.
 testing::AssertionResult SameGame(const GameFields& expected, const GameFields& actual);
+
+// A Unix socket bound at the path (none for an empty path), closed at the end of the scope.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const std::string& path);
+    ~ListeningSocket();
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Ends the test program with SIGALRM if the scope takes ten seconds: a read that blocks then
+// fails the run instead of hanging it.
+class AlarmIfBlocked {
+public:
+    AlarmIfBlocked();
+    ~AlarmIfBlocked();
+    AlarmIfBlocked(const AlarmIfBlocked&) = delete;
+    AlarmIfBlocked& operator=(const AlarmIfBlocked&) = delete;
+};
 
 // Runs the work in a forked child and returns what it returned there, so that a changed user
 // or resource limit ends with the child. With dropRoot, a child running as root first becomes

@@ -1,5 +1,7 @@
 // Loading a game: the replay of every kind of line, the grid lines, line ends, Ctrl-Z, the
 // limit of the history, and loads that fail and leave the previous game exactly as it was.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include "game/errors.h"
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
+#include "solver/twin_analysis.h"
+#include "puzzles.h"
 #include "test_game.h"
 
 namespace {
@@ -16,14 +20,11 @@ namespace {
 // Every grid row full but for I1, which X, Einzelne and Solve fill with 9.
 const std::vector<std::string> NineMissing = {"12345678-"};
 
-const BoardRows HardPuzzle = {"8........", "..36.....", ".7..9.2..", ".5...7...", "....457..",
-                              "...1...3.", "..1....68", "..85...1.", ".9....4.."};
-
-void LoadText(TestGame& t, const std::string& content)
+std::optional<ReplayDifference> LoadText(TestGame& t, const std::string& content)
 {
     TempFolder folder;
     WriteBytes(folder / "partie.sud", content);
-    LoadGame(t.game(), folder / "partie.sud");
+    return LoadGame(t.game(), folder / "partie.sud");
 }
 
 std::string FirstRow(TestGame& t)
@@ -61,11 +62,10 @@ TEST(LoadGame, ReplaysASavedGameIntoTheSameState)
     struct Case {
         const char* name;
         std::function<void(TestGame&)> play;
-        std::vector<std::string> droppedLines;  // typed lines that are no step
     };
     const Case cases[] = {
-        {"a new game", [](TestGame&) {}, {}},
-        {"a game with every kind of line", PlayEveryKindOfLine, {"Notiz: ab hier geraten"}},
+        {"a new game", [](TestGame&) {}},
+        {"a game with every kind of line", PlayEveryKindOfLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,16 +80,14 @@ TEST(LoadGame, ReplaysASavedGameIntoTheSameState)
         loaded->CursorCol = 5;
         loaded->CursorRow = 7;
 
-        LoadGame(loaded.game(), path);
+        EXPECT_EQ(LoadGame(loaded.game(), path), std::nullopt) << "every step was rebuilt as saved";
 
         // The loaded candidates are rebuilt from the board, without the strikes of Zwilling.
         played->RecomputeCandidates();
         played->CursorCol = 5;
         played->CursorRow = 7;
         EXPECT_TRUE(SameGame(played.game(), loaded.game()));
-        std::vector<std::string> lines = played.lines();
-        for (const std::string& dropped : c.droppedLines) std::erase(lines, dropped);
-        EXPECT_EQ(loaded.lines(), lines);
+        EXPECT_EQ(loaded.lines(), played.lines()) << "typed notes stay where they were";
         EXPECT_EQ(loaded.beeper.count, 0);
     }
 }
@@ -103,12 +101,14 @@ TEST(LoadGame, ReplaysEachLineByItsFirstCharacter)
         const char* firstRow;
     };
     const Case cases[] = {
-        {"X", {}, 0, "12345678."},  // one character: skipped
-        {"", {}, 0, "12345678."},
-        {"[I1]=", {}, 0, "12345678."},  // a move needs six characters
-        {"x: I1", {}, 0, "12345678."},
-        {" X:I1", {}, 0, "12345678."},
-        {"Notiz", {}, 0, "12345678."},
+        // Too short to be a step, or no step at all: kept as a note, with no snapshot.
+        {"X", {"X"}, 0, "12345678."},
+        {"", {""}, 0, "12345678."},
+        {"[I1]=", {"[I1]="}, 0, "12345678."},  // a move needs six characters
+        {"x: I1", {"x: I1"}, 0, "12345678."},
+        {" X:I1", {" X:I1"}, 0, "12345678."},
+        {"Notiz", {"Notiz"}, 0, "12345678."},
+        {"Gr\xFC\xDF" "e", {"Grüße"}, 0, "12345678."},
         {"Xyz", {"X:I1 "}, 1, "123456789"},  // the step runs afresh and writes its own line
         {"Yes", {"Y:"}, 1, "12345678."},
         {"Einzelne:A7 ", {"Einzelne:I1 "}, 1, "123456789"},
@@ -130,6 +130,79 @@ TEST(LoadGame, ReplaysEachLineByItsFirstCharacter)
         EXPECT_EQ(t->HistoryCount, c.historyCount);
         EXPECT_EQ(FirstRow(t), c.firstRow);
     }
+}
+
+TEST(LoadGame, KeepsNotesInPlaceSoThatASecondSaveWritesTheSameBytes)
+{
+    const std::string content = GameText(NineMissing, {"Anfang", "[I1]=9", "", "x", "Gr\xFC\xDF" "e \x80\x81",
+                                                       "[A2]=", "Notiz", "X:", "Fertig"});
+    TempFolder folder;
+    WriteBytes(folder / "partie.sud", content);
+    TestGame t;
+
+    LoadGame(t.game(), folder / "partie.sud");
+
+    EXPECT_EQ(t.lines(), (std::vector<std::string>{"Anfang", "[I1]=9", "", "x", "Grüße €\u0081", "[A2]=", "Notiz",
+                                                   "X:", "Fertig"}));
+    EXPECT_EQ(t->HistoryCount, 2) << "notes take no snapshot";
+
+    SaveGame(t.game(), folder / "zweite.sud");
+    EXPECT_EQ(ReadBytes(folder / "zweite.sud"), content);
+    TestGame again;
+    LoadGame(again.game(), folder / "zweite.sud");
+    SaveGame(again.game(), folder / "dritte.sud");
+    EXPECT_EQ(ReadBytes(folder / "dritte.sud"), content);
+}
+
+TEST(LoadGame, RebuildsStepsThatFollowedTheZwillingAnalysisAsTheyWereSaved)
+{
+    // Each letter one action on the newspaper puzzle: Z the Zwilling analysis, which leaves no
+    // line, and X, Y or E the logged step.
+    const char* const cases[] = {"ZX", "ZZX", "ZZY", "ZE", "ZXE", "XZY", "ZZZX"};
+    for (const std::string actions : cases) {
+        SCOPED_TRACE(actions);
+        TestGame played(NewspaperPuzzle);
+        NullCanvas canvas;
+        for (const char action : actions) {
+            if (action == 'Z') TwinAnalysis(played.game(), canvas);
+            if (action == 'X') StepX(played.game());
+            if (action == 'Y') StepY(played.game());
+            if (action == 'E') StepSingles(played.game());
+        }
+        TempFolder folder;
+        SaveGame(played.game(), folder / "partie.sud");
+        TestGame loaded;
+
+        EXPECT_EQ(LoadGame(loaded.game(), folder / "partie.sud"), std::nullopt);
+
+        played->RecomputeCandidates();
+        EXPECT_TRUE(SameGame(played.game(), loaded.game()));
+        EXPECT_EQ(loaded.lines(), played.lines());
+    }
+}
+
+TEST(LoadGame, ReportsTheFirstStepThatComesOutOtherwiseThanSaved)
+{
+    // Neither step can give the saved line, with or without the Zwilling analysis before it.
+    TestGame t;
+    const std::optional<ReplayDifference> difference =
+        LoadText(t, GameText(NineMissing, {"Notiz", "[A2]=4", "X:A9 ", "Y:C3 "}));
+
+    ASSERT_TRUE(difference.has_value());
+    EXPECT_EQ(*difference, (ReplayDifference{2, "X:"}));
+    EXPECT_EQ(DifferenceMessage(*difference), "Schritt 2 (X:) wurde beim Laden anders ausgeführt als gespeichert.");
+    // The game is the one that replaying the steps afresh gives.
+    TestGame played({"12345678."});
+    played->AppendProtocolLine("Notiz");
+    MoveAt(played, 0, 1, 4);
+    StepX(played.game());
+    StepY(played.game());
+    played->RecomputeCandidates();
+    played->CursorCol = 0;
+    played->CursorRow = 0;
+    played->GameFileName = t->GameFileName;
+    EXPECT_TRUE(SameGame(played.game(), t.game()));
+    EXPECT_EQ(t.lines(), played.lines());
 }
 
 TEST(LoadGame, ReadsTheStartGridCharacterByCharacter)
@@ -214,15 +287,20 @@ TEST(LoadGame, EndsLinesAtCrLfALoneCrOrALoneLf)
 
 TEST(LoadGame, TakesCtrlZAsTheEndOfTheFile)
 {
-    const std::string cases[] = {
-        GameText(NineMissing, {"[I1]=9", "\x1A[A2]=4", "[A3]=5"}),
-        GameText(NineMissing, {"[I1]=9", "[A2]=\x1A" "4", "[A3]=5"}),  // the line left is too short
+    struct Case {
+        std::string content;
+        std::vector<std::string> protocol;
     };
-    for (const std::string& content : cases) {
-        SCOPED_TRACE(testing::PrintToString(content));
+    const Case cases[] = {
+        {GameText(NineMissing, {"[I1]=9", "\x1A[A2]=4", "[A3]=5"}), {"[I1]=9"}},
+        // The line left is too short for a move: a note.
+        {GameText(NineMissing, {"[I1]=9", "[A2]=\x1A" "4", "[A3]=5"}), {"[I1]=9", "[A2]="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.content));
         TestGame t;
-        LoadText(t, content);
-        EXPECT_EQ(t.lines(), std::vector<std::string>{"[I1]=9"});
+        LoadText(t, c.content);
+        EXPECT_EQ(t.lines(), c.protocol);
         EXPECT_EQ(t->HistoryCount, 1);
     }
 }
@@ -266,7 +344,7 @@ TEST(LoadGame, WithImpossibleDigitsLockedAStartGridConflictStaysInTheStartGrid)
 
 TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
 {
-    enum class Source { Text, MissingFile, Folder };
+    enum class Source { Text, MissingFile, Folder, Fifo, Socket, DevZero };
     struct Case {
         const char* name;
         Source source;
@@ -274,9 +352,15 @@ TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
         const char* message;
     };
     const char* const rangeError = "Fehler bei Bereichsprüfung";
+    const char* const notRegular = "Nur gewöhnliche Dateien lassen sich öffnen";
+    const char* const tooLarge = "Die Datei ist zu groß für ein Spiel.";
     const Case cases[] = {
         {"a missing file", Source::MissingFile, "", "Datei nicht gefunden"},
         {"a folder", Source::Folder, "", "Dateizugriff verweigert"},
+        {"a FIFO", Source::Fifo, "", notRegular},
+        {"a socket", Source::Socket, "", notRegular},
+        {"an endless device", Source::DevZero, "", notRegular},
+        {"a file over the bound", Source::Text, GameText({}, {std::string(MaxGameFileBytes, 'x')}), tooLarge},
         {"a grid character above 9", Source::Text, GameText({"5-3. 8x.."}, {}), rangeError},
         {"a short grid line", Source::Text, GameText({"5-3"}, {}), rangeError},
         {"a bad column", Source::Text, GameText(NineMissing, {"[I1]=9", "X:", "[J1]=5"}), rangeError},
@@ -289,9 +373,13 @@ TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const std::string path = folder / "partie.sud";
+        const std::string path = c.source == Source::DevZero ? "/dev/zero" : folder / "partie.sud";
         if (c.source == Source::Text) WriteBytes(path, c.content);
         if (c.source == Source::Folder) std::filesystem::create_directory(path);
+        if (c.source == Source::Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        const ListeningSocket socket(c.source == Source::Socket ? path : "");
         TestGame t;
         PlayEveryKindOfLine(t);
         t->GameFileName = "alt.sud";
@@ -300,6 +388,7 @@ TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
         const std::vector<std::string> lines = t.lines();
 
         try {
+            const AlarmIfBlocked alarm;
             LoadGame(t.game(), path);
             ADD_FAILURE() << "the load succeeded";
         } catch (const TessarinError& error) {

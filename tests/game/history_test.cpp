@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/errors.h"
+#include "game/protocol.h"
 #include "test_game.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "game/errors.h"
 #include "solver/auto_solve.h"
+#include "puzzles.h"
 #include "solver/singles.h"
 #include "solver_fixtures.h"
 
@@ -59,12 +60,6 @@ int FilledCells(const DigitGrid& grid)
         for (int value : column) filled += value > 0;
     return filled;
 }
-
-// A classic newspaper puzzle: singles alone finish it.
-constexpr BoardRows NewspaperPuzzle = {
-    "53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
-    "7...2...6", ".6....28.", "...419..5", "....8..79",
-};
 
 // The same puzzle with seven givens fewer: singles stall, the block/line eliminations carry on.
 constexpr BoardRows BlockLinePuzzle = {

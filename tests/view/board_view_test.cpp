@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "recording_canvas.h"
 #include "test_game.h"
@@ -20,6 +21,32 @@ TEST(CellCentre, FollowsTheBoardGeometry)
         EXPECT_EQ(CellCentre(0, i).Y, centres[i]);
     }
     EXPECT_EQ(BoardExtent, 474);
+}
+
+TEST(CellAtPoint, FindsTheCellWithinTwentyOnePixelsOfItsCentre)
+{
+    struct Case {
+        int x;
+        int y;
+        std::optional<Cell> cell;
+    };
+    const Case cases[] = {
+        {36, 36, Cell{0, 0}},      // A1's centre
+        {15, 57, Cell{0, 0}},      // its zone's corners
+        {57, 15, Cell{0, 0}},
+        {14, 36, std::nullopt},    // left of the board's first zone
+        {58, 36, std::nullopt},    // the gap between A and B
+        {62, 36, std::nullopt},
+        {63, 36, Cell{1, 0}},
+        {160, 36, std::nullopt},   // the wider gap between blocks
+        {168, 237, Cell{3, 4}},
+        {459, 459, Cell{8, 8}},    // I9's far corner
+        {460, 438, std::nullopt},  // right of the board
+        {438, 460, std::nullopt},  // below it
+        {-5, 36, std::nullopt},
+        {36, 1000, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellAtPoint(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
 TEST(DrawBoard, PaintsBackgroundLabelsSquaresLinesAndCursorInThisOrder)

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "puzzles.h"
 #include "test_game.h"
 #include "view/board_view.h"
 #include "view/qt_canvas.h"
@@ -135,8 +136,7 @@ private slots:
     void PaintsOnlyPureColours()
     {
         // No antialiasing: every pixel of a busy board is one of the drawing colours.
-        TestGame t({"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1", "7...2...6", ".6....28.",
-                    "...419..5", "....8..79"});
+        TestGame t(NewspaperPuzzle);
         t->SetDigit(2, 0, 4);
         QImage image = BlankImage();
         QtCanvas canvas(image);

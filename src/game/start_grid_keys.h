@@ -1,19 +1,8 @@
-// Cell selection by mouse position and the typing of the starting puzzle: the board side of
-// the window's mouse and key handlers, in plain C++ so that it runs without a window.
+// The typing of the starting puzzle: one key at a time on the cursor cell, which moves on in
+// reading order.
 #pragma once
 
-#include <optional>
-
 #include "game/game_state.h"
-
-struct Cell {
-    int Col = 0;
-    int Row = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// The cell whose 43-pixel zone holds the point; none in the gaps between cells and outside.
-std::optional<Cell> CellAtPoint(int x, int y);
 
 // The cursor in reading order, wrapping from I9 to A1 and back.
 void AdvanceCursor(GameState& game);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzles.h"
 #include "recording_canvas.h"
 #include "solver/twin_analysis.h"
 #include "test_game.h"
@@ -26,8 +27,7 @@ namespace {
 // geometry code under test.
 constexpr std::array<int, 9> Centre{36, 84, 132, 189, 237, 285, 342, 390, 438};
 
-const BoardRows SolvedRows{"534678912", "672195348", "198342567", "859761423", "426853791",
-                           "713924856", "961537284", "287419635", "345286179"};
+const BoardRows& SolvedRows = NewspaperSolution;
 
 std::string ColourName(TColor colour)
 {
@@ -342,17 +342,7 @@ TEST(Teste, ChangesNoGameState)
         RecordingCanvas canvas;
         EXPECT_FALSE(TestPosition(g.game(), canvas));
 
-        EXPECT_EQ(g->Candidates, before.Candidates);
-        EXPECT_EQ(g->Grid, before.Grid);
-        EXPECT_EQ(g->ShownGrid, before.ShownGrid);
-        EXPECT_EQ(g->StartGrid, before.StartGrid);
-        EXPECT_EQ(g->History, before.History);
-        EXPECT_EQ(g->HistoryCount, before.HistoryCount);
-        EXPECT_EQ(g->FirstBadStep, before.FirstBadStep);
-        EXPECT_EQ(g->FirstBadCol, before.FirstBadCol);
-        EXPECT_EQ(g->FirstBadRow, before.FirstBadRow);
-        EXPECT_EQ(g->CursorCol, before.CursorCol);
-        EXPECT_EQ(g->CursorRow, before.CursorRow);
+        EXPECT_TRUE(static_cast<const GameFields&>(g.game()) == before);
         EXPECT_EQ(g.lines(), linesBefore);
         EXPECT_EQ(g.beeper.count, beepsBefore);
     }

@@ -1,30 +1,5 @@
-// Cell selection by mouse position and start-grid entry by keyboard.
-#include "app/cell_input.h"
-
-#include <cstdlib>
-
-#include "view/board_view.h"
-
-namespace {
-
-// A point within 21 pixels of a cell centre lies in that cell's zone.
-int ZoneIndex(int coordinate)
-{
-    int found = -1;
-    for (int i = 0; i < 9; ++i)
-        if (std::abs(coordinate - CellCentre(i, i).X) < 22) found = i;
-    return found;
-}
-
-}  // namespace
-
-std::optional<Cell> CellAtPoint(int x, int y)
-{
-    const int col = ZoneIndex(x);
-    const int row = ZoneIndex(y);
-    if (col < 0 || row < 0) return std::nullopt;
-    return Cell{col, row};
-}
+// Start-grid entry by keyboard: digits, "+", "-" and "0" on the cursor cell.
+#include "game/start_grid_keys.h"
 
 void AdvanceCursor(GameState& game)
 {

@@ -1,0 +1,121 @@
+// Replaying protocol lines: moves as read, X, Y and Einzelne checked against the saved line,
+// Solve run afresh, notes kept in place.
+#include "files/replay.h"
+
+#include "files/text_encoding.h"
+#include "game/protocol.h"
+#include "solver/auto_solve.h"
+#include "solver/singles.h"
+#include "solver/twin_analysis.h"
+#include "view/canvas.h"
+
+namespace {
+
+// The Zwilling analysis strikes candidates that no file holds; a saved step that relied on
+// them comes back only when the analysis runs before it, up to this many times.
+constexpr int MostTwinAnalyses = 3;
+
+// What a step may change besides the history and the protocol, kept to try it again.
+struct BoardBefore {
+    DigitGrid Grid{};
+    CandidateSet Candidates{};
+    int FirstBadStep = 0;
+    int FirstBadCol = 0;
+    int FirstBadRow = 0;
+
+    explicit BoardBefore(const GameState& game)
+        : Grid(game.Grid), Candidates(game.Candidates), FirstBadStep(game.FirstBadStep),
+          FirstBadCol(game.FirstBadCol), FirstBadRow(game.FirstBadRow)
+    {
+    }
+
+    // Takes back the step logged since, snapshot and line.
+    void TakeBackStep(GameState& game) const
+    {
+        game.PopHistory();
+        game.RemoveLastProtocolLine();
+        game.Grid = Grid;
+        game.Candidates = Candidates;
+        game.FirstBadStep = FirstBadStep;
+        game.FirstBadCol = FirstBadCol;
+        game.FirstBadRow = FirstBadRow;
+    }
+};
+
+class Replay {
+public:
+    explicit Replay(GameState& game) : game_(game) {}
+
+    void Line(std::string_view line)
+    {
+        switch (KindOfLine(line)) {
+        case LineKind::Note:
+            return game_.AppendProtocolLine(Utf8FromWindows1252(line));
+        case LineKind::Move:
+            return Move(line);
+        case LineKind::RowSingles:
+            return Pass(line, RowSinglesPrefix, StepX);
+        case LineKind::ColumnSingles:
+            return Pass(line, ColumnSinglesPrefix, StepY);
+        case LineKind::Singles:
+            return Pass(line, SinglesPrefix, StepSingles);
+        case LineKind::Solve:
+            return StepSolve(game_, marks_);
+        }
+    }
+
+    const std::optional<ReplayDifference>& FirstDifference() const { return firstDifference_; }
+
+private:
+    // The line is kept whole, comment and all.
+    void Move(std::string_view line)
+    {
+        LogStep(game_, [&] {
+            const MoveCell move = MoveOfLine(line);
+            game_.SetDigit(move.Col, move.Row, move.Digit);
+            return Utf8FromWindows1252(line);
+        });
+    }
+
+    // The step runs afresh and writes its own line; where that differs from the saved one,
+    // it is tried again after one, two and three Zwilling analyses of the board before it.
+    void Pass(std::string_view saved, std::string_view prefix, void (*step)(GameState&))
+    {
+        const BoardBefore before(game_);
+        step(game_);
+        for (int analyses = 1; analyses <= MostTwinAnalyses && !RebuiltAsSaved(saved); ++analyses) {
+            before.TakeBackStep(game_);
+            for (int i = 0; i < analyses; ++i) TwinAnalysis(game_, marks_);
+            step(game_);
+        }
+        if (RebuiltAsSaved(saved)) return;
+        before.TakeBackStep(game_);
+        step(game_);
+        if (!firstDifference_) firstDifference_ = ReplayDifference{game_.HistoryCount, std::string(prefix)};
+    }
+
+    bool RebuiltAsSaved(std::string_view saved) const
+    {
+        const ProtocolLines& protocol = game_.Protocol();
+        return protocol.Line(protocol.Count() - 1) == saved;
+    }
+
+    GameState& game_;
+    NullCanvas marks_;  // the marks of replayed steps are never seen
+    std::optional<ReplayDifference> firstDifference_;
+};
+
+}  // namespace
+
+std::string DifferenceMessage(const ReplayDifference& difference)
+{
+    return "Schritt " + std::to_string(difference.Step) + " (" + difference.Prefix +
+           ") wurde beim Laden anders ausgeführt als gespeichert.";
+}
+
+std::optional<ReplayDifference> ReplayProtocol(GameState& game, LineReader& lines)
+{
+    Replay replay(game);
+    while (!lines.AtEnd()) replay.Line(lines.Next());
+    return replay.FirstDifference();
+}
