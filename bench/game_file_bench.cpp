@@ -1,5 +1,6 @@
-// Loading game files from disk: a typical played game, and the heaviest file the history allows,
-// a hard puzzle followed by 281 "Solve" steps (each 81 cycles of X, Y, Einzelne and Zwilling).
+// Loading game files from disk: a typical played game, the heaviest file the history allows,
+// a hard puzzle followed by 281 "Solve" steps (each 81 cycles of X, Y, Einzelne and Zwilling),
+// and 281 X steps that each come out otherwise than saved.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -62,6 +63,16 @@ std::string HeaviestGameText()
     return text;
 }
 
+// Every step an X line that no replay can give, so each is tried again after one, two and three
+// Zwilling analyses before the documented result is kept.
+std::string DifferingGameText()
+{
+    TestGame t(NewspaperPuzzle);
+    std::string text = GameFileText(t.game());
+    for (int step = 0; step < HistoryCapacity; ++step) text += "X:A1 \r\n";
+    return text;
+}
+
 void LoadFromDisk(benchmark::State& state, const std::string& content, int expectedSteps)
 {
     const GameFileOnDisk file(content);
@@ -90,5 +101,11 @@ void BM_LoadHardPuzzleWith281SolveSteps(benchmark::State& state)
     LoadFromDisk(state, HeaviestGameText(), HistoryCapacity);
 }
 BENCHMARK(BM_LoadHardPuzzleWith281SolveSteps)->Unit(benchmark::kMillisecond);
+
+void BM_LoadNewspaperPuzzleWith281DifferingXSteps(benchmark::State& state)
+{
+    LoadFromDisk(state, DifferingGameText(), HistoryCapacity);
+}
+BENCHMARK(BM_LoadNewspaperPuzzleWith281DifferingXSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

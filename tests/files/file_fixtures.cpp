@@ -112,16 +112,6 @@ ListeningSocket::~ListeningSocket()
     if (fd_ >= 0) ::close(fd_);
 }
 
-AlarmIfBlocked::AlarmIfBlocked()
-{
-    ::alarm(10);
-}
-
-AlarmIfBlocked::~AlarmIfBlocked()
-{
-    ::alarm(0);
-}
-
 std::string RunInChild(const std::function<std::string()>& work, bool dropRoot)
 {
     int channel[2];

@@ -3,6 +3,8 @@
 // files, a guard against blocking, and work run in a child process.
 #pragma once
 
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,12 +57,9 @@ private:
 
 // Ends the test program with SIGALRM if the scope takes ten seconds: a read that blocks then
 // fails the run instead of hanging it.
-class AlarmIfBlocked {
-public:
-    AlarmIfBlocked();
-    ~AlarmIfBlocked();
-    AlarmIfBlocked(const AlarmIfBlocked&) = delete;
-    AlarmIfBlocked& operator=(const AlarmIfBlocked&) = delete;
+struct AlarmIfBlocked {
+    AlarmIfBlocked() { ::alarm(10); }
+    ~AlarmIfBlocked() { ::alarm(0); }
 };
 
 // Runs the work in a forked child and returns what it returned there, so that a changed user

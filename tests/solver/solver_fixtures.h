@@ -1,29 +1,13 @@
-// Boards and readers shared by the solver tests: two boards whose singles are worked out by
-// hand, and the marks on a recording canvas written as short text.
+// Readers shared by the solver tests: the marks on a recording canvas written as short text.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "puzzles.h"
 #include "recording_canvas.h"
 #include "test_game.h"
 #include "view/board_view.h"
-
-// Rows 1 and 9 each lack one digit: A1 can only be 9 and I9 only 1; everything else is open.
-// X meets the 1 in row 9 (digit 1) before the 9 in row 1, so it reports I9 (80) although A1
-// (0) is the lower cell number; Einzelne reads column A first and reports A1; Y finds nothing.
-inline constexpr BoardRows LoopOrderBoard = {
-    ".12345678", ".........", ".........", ".........", ".........",
-    ".........", ".........", ".........", "23456789.",
-};
-
-// Three different firsts. Y: column I allows 1 only in I9 (its other cells are filled or lie in
-// blocks that hold a 1). X: row 1 allows 1 only in A1, which could also take 5..9. Einzelne:
-// E5 sees every digit but 5, and no cell of columns A to D, nor E1 to E4, is down to one.
-inline constexpr BoardRows ThreeFirstsBoard = {
-    ".23......", "....1....", ".......1.", "...2.....", "467...1..",
-    ".....3...", "........4", "....8...5", "....9....",
-};
 
 // The Arc calls as text, one token each, in drawing order: the cell the figure is centred on,
 // then "-" for a blue row mark 46 x 40, "|" for a green column mark 40 x 46, "o" for a green tip
