@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -53,14 +54,13 @@ void RefuseAllButRegularFiles(mode_t mode)
 }
 
 // Opened without blocking, as a FIFO would block until a writer comes, and checked again on
-// the open file, which may have been swapped since the first look.
-FileHandle OpenRegularFile(const std::string& path)
+// the open file, which may have been swapped since the first look; status is the open file's.
+FileHandle OpenRegularFile(const std::string& path, struct stat& status)
 {
-    struct stat status {};
     if (::stat(path.c_str(), &status) != 0) ThrowIoError();
     RefuseAllButRegularFiles(status.st_mode);
     FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.Get() < 0 && errno == ENXIO) throw IoError(NotARegularFile);  // a socket
+    if (file.Get() < 0 && errno == ENXIO) throw IoError(NotARegularFile);  // swapped for a socket
     if (file.Get() < 0) ThrowIoError();
     if (::fstat(file.Get(), &status) != 0) ThrowIoError();
     RefuseAllButRegularFiles(status.st_mode);
@@ -125,23 +125,21 @@ IoError IoErrorFromErrno(int errorNumber)
 
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes, const std::string& tooLargeMessage)
 {
-    FileHandle file = OpenRegularFile(path);
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) ThrowIoError();
+    FileHandle file = OpenRegularFile(path, status);
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw IoError(tooLargeMessage);
-    // One byte more than allowed is asked for, so that a file that grew shows it.
-    std::string content(maxBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t count = ::read(file.Get(), content.data() + filled, content.size() - filled);
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        // Up to one byte more than allowed, which shows a file that grew since it was measured.
+        const std::size_t room = std::min(sizeof buffer, maxBytes + 1 - content.size());
+        const ssize_t count = ::read(file.Get(), buffer, room);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) ThrowIoError();
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
+        if (count == 0) return content;
+        content.append(buffer, static_cast<std::size_t>(count));
+        if (content.size() > maxBytes) throw IoError(tooLargeMessage);
     }
-    if (filled > maxBytes) throw IoError(tooLargeMessage);
-    content.resize(filled);
-    return content;
 }
 
 void ReplaceFileContent(const std::string& path, std::string_view bytes)

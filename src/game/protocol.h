@@ -20,8 +20,8 @@ std::string ChangedCells(const DigitGrid& a, const DigitGrid& b);
 // The protocol line of a move: "[C4]=7".
 std::string MoveLine(int col, int row, int digit);
 
-// The line of an X, Y or Einzelne step: its prefix and the cells it changed against the
-// snapshot the step took.
+// The line of an X, Y or Einzelne step, made inside LogStep: its prefix and the cells that
+// differ from the step's snapshot, the newest in the history.
 std::string CellsLine(std::string_view prefix, const GameState& game);
 
 // What a line read back from a game file asks for. Only the first character counts, except
@@ -29,8 +29,8 @@ std::string CellsLine(std::string_view prefix, const GameState& game);
 enum class LineKind { Note, Move, RowSingles, ColumnSingles, Singles, Solve };
 LineKind KindOfLine(std::string_view line);
 
-// The column, row and digit of a move line, from its characters 2, 3 and 6; the other
-// characters are not read. Values outside the board are passed on for SetDigit to refuse.
+// The column, row and digit of a line of kind Move, from its characters 2, 3 and 6; the
+// other characters are not read. Values outside the board are passed on for SetDigit to refuse.
 struct MoveCell {
     int Col = 0;
     int Row = 0;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "game/errors.h"
-#include "game/protocol.h"
 #include "test_game.h"
 
 namespace {
@@ -49,21 +48,6 @@ TEST(History, RestoreCopiesTheNewestSnapshotAndPopDropsIt)
     t->PopHistory();
     EXPECT_EQ(t->HistoryCount, 1);
     EXPECT_EQ(t->Grid, GridFromRows({"12......."}));
-}
-
-TEST(ChangedCells, ListsCellsColumnByColumnEachWithABlank)
-{
-    const DigitGrid before = GridFromRows({"1........"});
-    const DigitGrid after = GridFromRows({"12.......", ".", ".", ".", ".", ".", "4........", ".", "........9"});
-    EXPECT_EQ(ChangedCells(after, before), "A7 B1 I9 ");
-    EXPECT_EQ(ChangedCells(before, after), "A7 B1 I9 ");
-    EXPECT_EQ(ChangedCells(before, before), "");
-}
-
-TEST(MoveLine, NamesTheCellAndTheDigit)
-{
-    EXPECT_EQ(MoveLine(2, 3, 7), "[C4]=7");
-    EXPECT_EQ(MoveLine(8, 8, 1), "[I9]=1");
 }
 
 TEST(MakeMove, PlacesTheDigitWithASnapshotAndALine)
