@@ -27,7 +27,6 @@ namespace {
 // geometry code under test.
 constexpr std::array<int, 9> Centre{36, 84, 132, 189, 237, 285, 342, 390, 438};
 
-const BoardRows& SolvedRows = NewspaperSolution;
 
 std::string ColourName(TColor colour)
 {
@@ -175,7 +174,7 @@ struct Position {
 
 const Position Positions[] = {
     {"empty board: the first path of every search succeeds", [](TestGame&) {}, {}},
-    {"solved board: every cell keeps only its own flag", [](TestGame& g) { g.TypeStartGrid(SolvedRows); }, {}},
+    {"solved board: every cell keeps only its own flag", [](TestGame& g) { g.TypeStartGrid(NewspaperSolution); }, {}},
     {"I1 has lost every flag: the row fails the digit check, column and block the search",
      [](TestGame& g) {
          g.TypeStartGrid({"12345678.", "........9"});
