@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "file_fixtures.h"
@@ -178,6 +181,35 @@ TEST(LoadGame, RebuildsStepsThatFollowedTheZwillingAnalysisAsTheyWereSaved)
         played->RecomputeCandidates();
         EXPECT_TRUE(SameGame(played.game(), loaded.game()));
         EXPECT_EQ(loaded.lines(), played.lines());
+    }
+}
+
+TEST(LoadGame, RebuildsRandomGamesOfZwillingThenAStepAsSaved)
+{
+    // Random puzzles: about a third of the cells of a relabelled solution, then one to three
+    // Zwilling analyses and one X, Y or Einzelne step. Without the retry, about half of them
+    // would reopen with another board.
+    std::mt19937 random(20261215);
+    void (*const steps[])(GameState&) = {StepX, StepY, StepSingles};
+    const DigitGrid solution = GridFromRows(NewspaperSolution);
+    for (int game = 0; game < 100; ++game) {
+        SCOPED_TRACE(game);
+        std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::shuffle(digits.begin() + 1, digits.end(), random);
+        TestGame played;
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                if (random() % 3 == 0) played->SetDigit(col, row, digits[solution[col][row]]);
+        NullCanvas canvas;
+        for (int analyses = 1 + random() % 3; analyses > 0; --analyses) TwinAnalysis(played.game(), canvas);
+        steps[random() % 3](played.game());
+        const std::string text = GameFileText(played.game());
+        TestGame loaded;
+
+        EXPECT_EQ(LoadGameText(loaded.game(), text, "partie.sud"), std::nullopt);
+
+        EXPECT_EQ(RowsOfGrid(loaded->Grid), RowsOfGrid(played->Grid));
+        EXPECT_EQ(GameFileText(loaded.game()), text);
     }
 }
 
