@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "solver/exact_solver.h"
 #include "solver/puzzle_generator.h"
 

@@ -297,8 +297,9 @@ void TForm1::ShowLoadedGame(const std::optional<ReplayDifference>& difference)
     game_->ShownGrid = game_->Grid;
     ShowPlayControls(true);
     DrawBoard();
-    if (difference)
-        seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Tessarin"), ToQString(DifferenceMessage(*difference)));
+    if (!difference) return;
+    seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Tessarin"),
+                       ToQString(DifferenceMessage(*difference)));
 }
 
 void TForm1::CommandLineOpen(const std::string& path)

@@ -7,11 +7,6 @@
 
 namespace {
 
-struct Cell {
-    int col;
-    int row;
-};
-
 std::string TimesWord(std::size_t count)
 {
     static const std::array<const char*, 10> words = {"", "einmal", "zweimal", "dreimal", "viermal",
@@ -25,7 +20,7 @@ std::string CellList(const std::vector<Cell>& cells)
     std::string text;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0) text += i + 1 == cells.size() ? " und " : ", ";
-        text += CellName(cells[i].col, cells[i].row);
+        text += CellName(cells[i].Col, cells[i].Row);
     }
     return text;
 }
@@ -41,8 +36,8 @@ bool AllInOneLine(const std::vector<Cell>& cells)
     bool oneRow = true;
     bool oneCol = true;
     for (const Cell& cell : cells) {
-        oneRow = oneRow && cell.row == cells[0].row;
-        oneCol = oneCol && cell.col == cells[0].col;
+        oneRow = oneRow && cell.Row == cells[0].Row;
+        oneCol = oneCol && cell.Col == cells[0].Col;
     }
     return oneRow || oneCol;
 }
@@ -54,7 +49,7 @@ std::vector<Cell> CellsWithDigit(const DigitGrid& grid, int digit, CellAt cellAt
     std::vector<Cell> cells;
     for (int i = 0; i < 9; ++i) {
         const Cell cell = cellAt(i);
-        if (grid[cell.col][cell.row] == digit) cells.push_back(cell);
+        if (grid[cell.Col][cell.Row] == digit) cells.push_back(cell);
     }
     return cells;
 }

@@ -10,7 +10,7 @@
 
 #include "app/busy_wait.h"
 #include "app/digit_panel.h"
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/puzzle_level.h"

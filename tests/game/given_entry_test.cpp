@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "game/given_entry.h"
 #include "test_game.h"
 
@@ -11,9 +11,7 @@ namespace {
 
 TEST(EnterGivens, LeavesTheStateThatTypingLeaves)
 {
-    const BoardRows rows = {"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
-                            "7...2...6", ".6....28.", "...419..5", "....8..79"};
-    TestGame typed(rows);
+    TestGame typed(NewspaperPuzzle);
     TestGame entered;
     EnterGivens(entered.game(), GridFromLine(NewspaperLine));
     EXPECT_EQ(entered->Grid, typed->Grid);

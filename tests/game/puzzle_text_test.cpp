@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "game/puzzle_text.h"
 
 namespace {

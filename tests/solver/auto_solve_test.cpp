@@ -61,18 +61,6 @@ int FilledCells(const DigitGrid& grid)
     return filled;
 }
 
-// The same puzzle with seven givens fewer: singles stall, the block/line eliminations carry on.
-constexpr BoardRows BlockLinePuzzle = {
-    "53..7....", "...1.5...", ".98....6.", "8...6....", "...8....1",
-    "7...2....", ".6....28.", "...419..5", ".......79",
-};
-
-// Its solution is unique, but finding it takes more than singles and block/line eliminations.
-constexpr BoardRows GuessingPuzzle = {
-    "53.......", "...1.5...", ".98....6.", "8...6...3", "4....3..1",
-    "....2...6", ".6....28.", "...4.9...", ".......7.",
-};
-
 // ---- Alle --------------------------------------------------------------------------------
 
 TEST(Alle, SolvesANewspaperPuzzleInOneStepThatOneUndoTakesBack)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/unit_matching.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "solver/exact_solver.h"
 #include "solver/puzzle_check.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "famous_puzzles.h"
+#include "puzzles.h"
 #include "game/puzzle_text.h"
 #include "solver/auto_solve.h"
 #include "solver/exact_solver.h"
