@@ -89,7 +89,10 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head
 caption=$(xdotool getwindowname "$wid")
 [ "$caption" = "Velkaro Tessarin    -    $work/heute" ] || fail "the caption is '$caption'"
 # The icon from the program's own resources, and the class the launcher names.
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no 48 px icon"
+# Qt may set the icon property a moment after the window maps: ask for up to ten seconds.
+has_icon() { xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+for _ in $(seq 50); do has_icon && break; sleep 0.2; done
+has_icon || fail "the window has no 48 px icon"
 wm_class=$(xprop -id "$wid" WM_CLASS)
 [ "$wm_class" = "WM_CLASS(STRING) = \"$(desktop_key StartupWMClass)\", \"Tessarin\"" ] || fail "$wm_class"
 
