@@ -89,8 +89,9 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head
 caption=$(xdotool getwindowname "$wid")
 [ "$caption" = "Velkaro Tessarin    -    $work/heute" ] || fail "the caption is '$caption'"
 # The icon from the program's own resources, and the class the launcher names.
-# Qt may set the icon property a moment after the window maps: ask for up to ten seconds.
-has_icon() { xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+# Qt may set the icon property a moment after the window maps: ask for up to ten seconds. The
+# property is read whole first: grep -q would close the pipe early, and pipefail sees SIGPIPE.
+has_icon() { grep -q 'Icon (48 x 48)' <<<"$(xprop -id "$wid" _NET_WM_ICON)"; }
 for _ in $(seq 50); do has_icon && break; sleep 0.2; done
 has_icon || fail "the window has no 48 px icon"
 wm_class=$(xprop -id "$wid" WM_CLASS)

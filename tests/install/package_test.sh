@@ -54,7 +54,7 @@ files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\.
 [ "$files" = "$(cat "$expected_files")" ] || fail "package files differ:"$'\n'"$files"
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/tessarin
-readelf --sections "$program" | grep -q '\.debug_info' && fail "the program is not stripped"
+grep -q '\.debug_info' <<<"$(readelf --sections "$program")" && fail "the program is not stripped"
 readelf --dynamic "$program" | grep -Eq 'RPATH|RUNPATH' && fail "the program keeps a library path"
 
 echo "package: passed ($(du -k "$deb" | cut -f1) KiB, Installed-Size $(field Installed-Size) KiB)"
