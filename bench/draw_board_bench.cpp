@@ -1,9 +1,11 @@
-// The whole-board paint into the window's backing image through the QPainter canvas, with
-// "Analyse" on and every candidate of a fresh board shown: the heaviest paint there is.
+// The whole-board paint into the window's backing image through the QPainter canvas, as the
+// window does it (one painter opened and closed around the paint), with "Analyse" on and every
+// candidate of a fresh board shown: the heaviest paint there is.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QtMath>
 
 #include "test_game.h"
@@ -30,10 +32,13 @@ void DrawBoardAllCandidates(benchmark::State& state)
     const int side = qCeil(BoardExtent * ratio);
     QImage image(side, side, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    QtCanvas canvas(image);
+    QtCanvas canvas;
     TestGame fresh;
     for (auto _ : state) {
+        QPainter painter(&image);
+        canvas.SetPainter(&painter);
         DrawBoard(fresh.game(), canvas, true);
+        painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -1,4 +1,10 @@
-// The board surface: the backing image, the paint that copies it, and mouse presses.
+// The board surface: the backing image, the paint that shows it, and mouse presses.
+//
+// When the board is painted: a repaint that the platform asks for (first show, expose, resize,
+// a new screen) paints the whole board anew before the image is shown. A repaint that follows
+// the program's own drawing only shows the image: painting the board again there would turn
+// the new digits black before anyone saw them red, and would wipe the marks of Teste, Tip and
+// Zwilling, which stay until the next board paint.
 #include "app/board_surface.h"
 
 #include <QMouseEvent>
@@ -14,53 +20,25 @@ const QRect BoardRect(0, 0, BoardExtent, BoardExtent);
 
 }  // namespace
 
-// The board's canvas on the surface's image, which tells the surface after every step.
-class SurfaceCanvas : public QtCanvas {
-public:
-    SurfaceCanvas(BoardSurface& surface, QImage& image) : QtCanvas(image), surface_(surface) {}
+BoardSurface::Drawing::Drawing(BoardSurface& surface) : surface_(surface), painter_(&surface.image_)
+{
+    surface_.canvas_.SetPainter(&painter_);
+}
 
-    void FillRect(const TRect& rect) override
-    {
-        QtCanvas::FillRect(rect);
-        surface_.ShowOwnDrawing();
-    }
-    void FrameRect(const TRect& rect) override
-    {
-        QtCanvas::FrameRect(rect);
-        surface_.ShowOwnDrawing();
-    }
-    void TextOut(int x, int y, const std::string& text) override
-    {
-        QtCanvas::TextOut(x, y, text);
-        surface_.ShowOwnDrawing();
-    }
-    void LineTo(int x, int y) override
-    {
-        QtCanvas::LineTo(x, y);
-        surface_.ShowOwnDrawing();
-    }
-    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override
-    {
-        QtCanvas::Arc(x1, y1, x2, y2, x3, y3, x4, y4);
-        surface_.ShowOwnDrawing();
-    }
+BoardSurface::Drawing::~Drawing()
+{
+    surface_.canvas_.SetPainter(nullptr);
+    painter_.end();
+    const QRect drawn = surface_.canvas_.TakeDrawnRect() & BoardRect;
+    if (drawn.isEmpty()) return;
+    surface_.ownDrawingPending_ = true;
+    surface_.update(drawn);
+}
 
-private:
-    BoardSurface& surface_;
-};
-
-BoardSurface::BoardSurface(BoardSurfaceOwner& owner, QWidget* parent) : QWidget(parent), owner_(owner)
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     FitImageToScreen();
-    canvas_ = std::make_unique<SurfaceCanvas>(*this, image_);
-}
-
-BoardSurface::~BoardSurface() = default;
-
-Canvas& BoardSurface::BoardCanvas()
-{
-    return *canvas_;
 }
 
 void BoardSurface::FitImageToScreen()
@@ -68,31 +46,24 @@ void BoardSurface::FitImageToScreen()
     const qreal ratio = devicePixelRatioF();
     if (!image_.isNull() && image_.devicePixelRatio() == ratio) return;
     const int side = qCeil(BoardExtent * ratio);
-    // The canvas keeps a reference to this image object, so it is replaced in place.
     image_ = QImage(side, side, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(palette().color(QPalette::Window));
 }
 
-void BoardSurface::ShowOwnDrawing()
-{
-    if (painting_) return;
-    ownDrawingPending_ = true;
-    update(BoardRect);
-}
-
 void BoardSurface::paintEvent(QPaintEvent* event)
 {
     if (!event->region().intersects(BoardRect)) return;
-    painting_ = true;
     const bool screenChanged = image_.devicePixelRatio() != devicePixelRatioF();
     FitImageToScreen();
-    // A repaint the program asked for shows what it drew; painting the board again here
-    // would turn the new digits black before anyone saw them red.
-    if (!ownDrawingPending_ || screenChanged) owner_.FormPaint();
+    if (!ownDrawingPending_ || screenChanged) {
+        QPainter imagePainter(&image_);
+        canvas_.SetPainter(&imagePainter);
+        emit PaintRequested(canvas_);
+        canvas_.SetPainter(nullptr);
+        canvas_.TakeDrawnRect();  // shown below
+    }
     ownDrawingPending_ = false;
-    painting_ = false;
-    if (!owner_.BoardVisible()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), image_);
 }
@@ -102,5 +73,5 @@ void BoardSurface::mousePressEvent(QMouseEvent* event)
     // Labels let presses through to their parent; a press on a control is not the board's.
     const QPoint position = event->position().toPoint();
     if (childAt(position) != nullptr) return;
-    owner_.FormMouseDown(event->button(), position.x(), position.y());
+    emit Pressed(event->button(), position.x(), position.y());
 }

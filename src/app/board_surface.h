@@ -1,47 +1,51 @@
-// The client area of the main window: it keeps the board's picture in a backing image, which
-// every drawing step paints into, and shows it; the controls are its children.
+// The client area of the main window: it owns the board's backing image and shows it, reports
+// presses on the board and the platform's requests to paint it; the controls are its children.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
-#include <memory>
 
 #include "view/qt_canvas.h"
-
-// What the surface asks of the window that owns it.
-class BoardSurfaceOwner {
-public:
-    virtual ~BoardSurfaceOwner() = default;
-    // False while the start banner shows: then nothing of the board is painted.
-    virtual bool BoardVisible() const = 0;
-    // The platform repaints the board area (first show, expose, resize).
-    virtual void FormPaint() = 0;
-    // A press of any mouse button on the surface itself, in client pixels.
-    virtual void FormMouseDown(Qt::MouseButton button, int x, int y) = 0;
-};
 
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
-    BoardSurface(BoardSurfaceOwner& owner, QWidget* parent);
-    ~BoardSurface() override;
+    explicit BoardSurface(QWidget* parent);
 
-    // Draws into the backing image; each drawing step asks for the surface to be updated.
-    Canvas& BoardCanvas();
+    // One run of drawing steps into the backing image through one painter; when it ends, the
+    // surface shows what the steps drew.
+    class Drawing {
+    public:
+        explicit Drawing(BoardSurface& surface);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+        Canvas& BoardCanvas() { return surface_.canvas_; }
+
+    private:
+        BoardSurface& surface_;
+        QPainter painter_;
+    };
+
     const QImage& Image() const { return image_; }
+
+signals:
+    // The platform wants the board area painted (first show, expose, resize, a new screen):
+    // draw the board on the canvas now; the surface shows it when the slot returns.
+    void PaintRequested(Canvas& canvas);
+    // A press of any mouse button on the surface itself, in client pixels.
+    void Pressed(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    friend class SurfaceCanvas;
-    void ShowOwnDrawing();
     void FitImageToScreen();
 
-    BoardSurfaceOwner& owner_;
     QImage image_;
-    std::unique_ptr<Canvas> canvas_;
+    // The pen, brush and font persist from one drawing to the next, for the life of the window.
+    QtCanvas canvas_;
     bool ownDrawingPending_ = false;
-    bool painting_ = false;
 };

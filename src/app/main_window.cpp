@@ -104,8 +104,10 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     colours.setColor(QPalette::Window, ButtonFace);
     setPalette(colours);
 
-    Surface = new BoardSurface(*this, this);
+    Surface = new BoardSurface(this);
     Surface->setObjectName(QStringLiteral("Surface"));
+    connect(Surface, &BoardSurface::PaintRequested, this, &TForm1::FormPaint);
+    connect(Surface, &BoardSurface::Pressed, this, &TForm1::FormMouseDown);
     setCentralWidget(Surface);
     CreateControls();
     CreateMenu();
@@ -268,7 +270,20 @@ bool TForm1::BannerVisible() const
 
 void TForm1::DrawBoard()
 {
-    ::DrawBoard(*game_, Surface->BoardCanvas(), CheckBoxHilfe->isChecked());
+    BoardSurface::Drawing drawing(*Surface);
+    DrawBoard(drawing.BoardCanvas());
+}
+
+void TForm1::DrawBoard(Canvas& canvas)
+{
+    ::DrawBoard(*game_, canvas, CheckBoxHilfe->isChecked());
+}
+
+template <class Steps>
+void TForm1::DrawOnBoard(Steps&& steps)
+{
+    BoardSurface::Drawing drawing(*Surface);
+    steps(drawing.BoardCanvas());
 }
 
 void TForm1::SwitchTimerOn()
@@ -326,9 +341,9 @@ void TForm1::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, bytes = ToPathBytes(*path)] { CommandLineOpen(bytes); });
 }
 
-void TForm1::FormPaint()
+void TForm1::FormPaint(Canvas& canvas)
 {
-    if (!BannerVisible()) Guarded([this] { DrawBoard(); });
+    if (!BannerVisible()) Guarded([&] { DrawBoard(canvas); });
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton, int x, int y)
@@ -442,7 +457,7 @@ void TForm1::Timer1Timer()
 void TForm1::Button1Click()
 {
     Guarded([this] {
-        TestPosition(*game_, Surface->BoardCanvas());
+        DrawOnBoard([this](Canvas& canvas) { TestPosition(*game_, canvas); });
         SwitchTimerOn();
     });
 }
@@ -450,8 +465,10 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     Guarded([this] {
-        StepSolve(*game_, Surface->BoardCanvas());
-        DrawBoard();
+        DrawOnBoard([this](Canvas& canvas) {
+            StepSolve(*game_, canvas);
+            DrawBoard(canvas);
+        });
     });
 }
 
@@ -481,30 +498,33 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    Guarded([this] { TestRows(*game_, Surface->BoardCanvas()); });
+    Guarded([this] { DrawOnBoard([this](Canvas& canvas) { TestRows(*game_, canvas); }); });
 }
 
 void TForm1::Button7Click()
 {
-    Guarded([this] { TestCols(*game_, Surface->BoardCanvas()); });
+    Guarded([this] { DrawOnBoard([this](Canvas& canvas) { TestCols(*game_, canvas); }); });
 }
 
 void TForm1::Button8Click()
 {
     Guarded([this] {
-        ShowTip(*game_, Surface->BoardCanvas(), CheckBoxHilfe->isChecked());
+        DrawOnBoard([this](Canvas& canvas) {
+            DrawBoard(canvas);
+            ShowTip(*game_, canvas);
+        });
         SwitchTimerOn();
     });
 }
 
 void TForm1::Button9Click()
 {
-    Guarded([this] { TestBlocks(*game_, Surface->BoardCanvas()); });
+    Guarded([this] { DrawOnBoard([this](Canvas& canvas) { TestBlocks(*game_, canvas); }); });
 }
 
 void TForm1::Button10Click()
 {
-    Guarded([this] { TwinAnalysis(*game_, Surface->BoardCanvas()); });
+    Guarded([this] { DrawOnBoard([this](Canvas& canvas) { TwinAnalysis(*game_, canvas); }); });
 }
 
 void TForm1::StartPuzzle(const DigitGrid& puzzle)

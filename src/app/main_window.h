@@ -27,7 +27,7 @@ class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
 
-class TForm1 : public QMainWindow, private BoardSurfaceOwner {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // A non-empty first command-line argument (the path's bytes) names a game file that is
@@ -41,10 +41,12 @@ public:
     const QImage& BoardImage() const { return Surface->Image(); }
     bool BannerVisible() const;
 
-    void FormMouseDown(Qt::MouseButton button, int x, int y) override;
+    // A press on the board surface, in client pixels.
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
     // A typed character seen before the focused control; true when it is consumed.
     bool FormKeyPress(QChar key);
-    void FormPaint() override;
+    // The platform repaints the board area: the board is painted anew unless the banner shows.
+    void FormPaint(Canvas& canvas);
     void PanelNumMouseDown(DigitPanel* panel);
     void PanelNumMouseUp(DigitPanel* panel);
 
@@ -85,8 +87,6 @@ public slots:
     void NeuesRaetselClick(PuzzleLevel level);
 
 private:
-    bool BoardVisible() const override { return !BannerVisible(); }
-
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
@@ -98,7 +98,12 @@ private:
     // Shows a loaded game: no banner, the play controls, the board with no digit as new; then
     // tells the user when the replay did not rebuild a step as it was saved.
     void ShowLoadedGame(const std::optional<ReplayDifference>& difference);
+    // Paints the board into the surface's image, which shows it.
     void DrawBoard();
+    void DrawBoard(Canvas& canvas);
+    // Drawing steps on the board as it stands, through one painter; the surface then shows them.
+    template <class Steps>
+    void DrawOnBoard(Steps&& steps);
     void SwitchTimerOn();
     // Runs a handler; a range or I/O error ends it and is shown in the error box.
     template <class Action>

@@ -4,17 +4,11 @@
 #include "game/protocol.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
-#include "view/board_view.h"
+#include "view/board_marks.h"
 
 namespace {
 
 constexpr int SolveCycles = 81;
-
-void DrawTipCircle(Canvas& canvas, int cellNumber)
-{
-    const CellPoint c = CellCentre(cellNumber % 9, cellNumber / 9);
-    canvas.Arc(c.X - 23, c.Y - 23, c.X + 23, c.Y + 23, c.X - 7, c.Y, c.X - 7, c.Y);
-}
 
 }  // namespace
 
@@ -37,18 +31,22 @@ void StepSolve(GameState& game, Canvas& canvas)
     });
 }
 
-void ShowTip(GameState& game, Canvas& canvas, bool showCandidates)
+std::vector<int> TipCells(GameState& game)
 {
-    DrawBoard(game, canvas, showCandidates);
+    std::vector<int> cells;
     game.PushHistory();
-    canvas.Pen.Color = clGreen;
-    canvas.Pen.Width = 1;
     // Y runs on the candidates as they stand; X and Einzelne on freshly rebuilt ones.
     for (int (*trial)(GameState&) : {SolveCols, SolveRows, SolveSingles}) {
         const int firstPlacement = trial(game);
         game.RestoreFromHistory();
         game.RecomputeCandidates();
-        if (firstPlacement != NoCell) DrawTipCircle(canvas, firstPlacement);
+        if (firstPlacement != NoCell) cells.push_back(firstPlacement);
     }
     game.PopHistory();
+    return cells;
+}
+
+void ShowTip(GameState& game, Canvas& canvas)
+{
+    DrawTipCircles(canvas, TipCells(game));
 }

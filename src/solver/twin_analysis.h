@@ -3,6 +3,9 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "view/canvas.h"
+#include "view/board_marks.h"
 
+// Strikes the candidates and returns the struck cells in the order they were struck.
+TwinMarks StrikeTwins(GameState& game);
+// StrikeTwins, then the marks around the struck cells.
 void TwinAnalysis(GameState& game, Canvas& canvas);

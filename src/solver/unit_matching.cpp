@@ -1,7 +1,7 @@
-// Teste: the matching test of rows, columns and blocks, and its marks.
+// Teste: the matching test of rows, columns and blocks, and what it marks.
 #include "solver/unit_matching.h"
 
-#include "view/board_view.h"
+#include "view/board_marks.h"
 
 namespace {
 
@@ -66,21 +66,6 @@ bool EveryDigitHasACell(const CandidateSet& candidates, int baseCol, int baseRow
     return true;
 }
 
-void DrawRedBoardFrame(Canvas& canvas)
-{
-    canvas.Pen.Color = clRed;
-    canvas.Pen.Width = 4;
-    const int left = CentreX(0) - 32;
-    const int top = CentreY(0) - 32;
-    const int right = CentreX(8) + 32;
-    const int bottom = CentreY(8) + 32;
-    canvas.MoveTo(left, top);
-    canvas.LineTo(right, top);
-    canvas.LineTo(right, bottom);
-    canvas.LineTo(left, bottom);
-    canvas.LineTo(left, top);
-}
-
 }  // namespace
 
 bool UnitHasMatching(const CandidateSet& candidates, DigitFlags used, int baseCol, int baseRow, int depth,
@@ -117,9 +102,8 @@ bool TestRows(const GameState& game, Canvas& canvas)
     bool allPass = true;
     for (int row = 0; row < 9; ++row) {
         const bool ok = RowIsSatisfiable(game, row);
-        canvas.Brush.Color = ok ? clGreen : clRed;
+        DrawRowMark(canvas, row, ok);
         allPass = allPass && ok;
-        canvas.FillRect({CentreX(0) - 32, CentreY(row) - 3, CentreX(0) - 26, CentreY(row) + 3});
     }
     return allPass;
 }
@@ -129,9 +113,8 @@ bool TestCols(const GameState& game, Canvas& canvas)
     bool allPass = true;
     for (int col = 0; col < 9; ++col) {
         const bool ok = ColIsSatisfiable(game, col);
-        canvas.Brush.Color = ok ? clGreen : clRed;
+        DrawColumnMark(canvas, col, ok);
         allPass = allPass && ok;
-        canvas.FillRect({CentreX(col) - 3, CentreY(0) - 32, CentreX(col) + 3, CentreY(0) - 26});
     }
     return allPass;
 }
@@ -144,21 +127,8 @@ bool TestBlocks(const GameState& game, Canvas& canvas)
             const int firstCol = 3 * blockCol;
             const int firstRow = 3 * blockRow;
             const bool ok = UnitHasMatching(game.Candidates, DigitFlags{}, firstCol, firstRow, 0, UnitKind::Block);
-            const int left = CentreX(firstCol);
-            const int top = CentreY(firstRow);
-            const int right = CentreX(firstCol + 2);
-            const int bottom = CentreY(firstRow + 2);
-            auto frame = [&](int k) { canvas.FrameRect({left - k, top - k, right + k, bottom + k}); };
-            if (ok) {
-                canvas.Brush.Color = clGreen;
-                frame(26);
-            } else {
-                canvas.Brush.Color = clRed;
-                frame(26);
-                frame(24);
-                frame(22);
-                allPass = false;
-            }
+            DrawBlockMark(canvas, firstCol, firstRow, ok);
+            allPass = allPass && ok;
         }
     return allPass;
 }
@@ -166,11 +136,7 @@ bool TestBlocks(const GameState& game, Canvas& canvas)
 bool CheckFirstBadStep(const GameState& game, Canvas& canvas)
 {
     if (game.FirstBadStep <= 0) return true;
-    const CellPoint c = CellCentre(game.FirstBadCol, game.FirstBadRow);
-    // The pen keeps the width some earlier drawing left: 3 after a board paint.
-    canvas.Pen.Color = clRed;
-    canvas.Arc(c.X - 20, c.Y - 20, c.X + 20, c.Y + 20, c.X - 7, c.Y, c.X - 7, c.Y);
-    canvas.Arc(c.X - 18, c.Y - 18, c.X + 18, c.Y + 18, c.X - 7, c.Y, c.X - 7, c.Y);
+    DrawImpossibleCircles(canvas, game.FirstBadCol, game.FirstBadRow);
     return false;
 }
 

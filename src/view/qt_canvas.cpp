@@ -1,11 +1,11 @@
 // The QPainter implementation of the board's canvas.
 #include "view/qt_canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -38,8 +38,6 @@ QColor ToQColor(TColor colour)
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image) {}
-
 QFont QtCanvas::BoardFont(int pixelSize)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -49,36 +47,57 @@ QFont QtCanvas::BoardFont(int pixelSize)
     return font;
 }
 
+const QtCanvas::SizedFont& QtCanvas::FontOfSize(int pixelSize)
+{
+    auto found = fonts_.find(pixelSize);
+    if (found == fonts_.end()) {
+        const QFont font = BoardFont(pixelSize);
+        found = fonts_.emplace(pixelSize, SizedFont{font, QFontMetrics(font)}).first;
+    }
+    return found->second;
+}
+
+QRect QtCanvas::TakeDrawnRect()
+{
+    return std::exchange(drawn_, QRect());
+}
+
+void QtCanvas::SetStrokePen()
+{
+    painter_->setPen(ToQPen(Pen));
+}
+
 void QtCanvas::FillRect(const TRect& rect)
 {
-    QPainter painter(&image_);
-    painter.fillRect(ToQRect(rect), ToQColor(Brush.Color));
+    const QRect area = ToQRect(rect);
+    painter_->fillRect(area, ToQColor(Brush.Color));
+    drawn_ |= area;
 }
 
 void QtCanvas::FrameRect(const TRect& rect)
 {
     if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-    QPainter painter(&image_);
     const QColor colour = ToQColor(Brush.Color);
     const int width = rect.Right - rect.Left;
     const int height = rect.Bottom - rect.Top;
-    painter.fillRect(QRect(rect.Left, rect.Top, width, 1), colour);
-    painter.fillRect(QRect(rect.Left, rect.Bottom - 1, width, 1), colour);
-    painter.fillRect(QRect(rect.Left, rect.Top, 1, height), colour);
-    painter.fillRect(QRect(rect.Right - 1, rect.Top, 1, height), colour);
+    painter_->fillRect(QRect(rect.Left, rect.Top, width, 1), colour);
+    painter_->fillRect(QRect(rect.Left, rect.Bottom - 1, width, 1), colour);
+    painter_->fillRect(QRect(rect.Left, rect.Top, 1, height), colour);
+    painter_->fillRect(QRect(rect.Right - 1, rect.Top, 1, height), colour);
+    drawn_ |= ToQRect(rect);
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text)
 {
-    QPainter painter(&image_);
-    const QFont font = BoardFont(Font.PixelSize);
-    const QFontMetrics metrics(font);
+    const SizedFont& sized = FontOfSize(Font.PixelSize);
     const QString qtext = QString::fromStdString(text);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                     ToQColor(Brush.Color));
-    painter.setFont(font);
-    painter.setPen(ToQColor(Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    const QRect cell(x, y, sized.Metrics.horizontalAdvance(qtext), sized.Metrics.height());
+    painter_->fillRect(cell, ToQColor(Brush.Color));
+    painter_->setFont(sized.Font);
+    painter_->setPen(ToQColor(Font.Color));
+    painter_->drawText(QPoint(x, y + sized.Metrics.ascent()), qtext);
+    // Glyphs may reach past their cell.
+    drawn_ |= cell.adjusted(-Font.PixelSize, -Font.PixelSize, Font.PixelSize, Font.PixelSize);
 }
 
 void QtCanvas::MoveTo(int x, int y)
@@ -88,25 +107,28 @@ void QtCanvas::MoveTo(int x, int y)
 
 void QtCanvas::LineTo(int x, int y)
 {
-    QPainter painter(&image_);
-    painter.setPen(ToQPen(Pen));
-    painter.drawLine(current_, QPoint(x, y));
-    current_ = QPoint(x, y);
+    const QPoint end(x, y);
+    SetStrokePen();
+    painter_->drawLine(current_, end);
+    const int reach = Pen.Width + 1;
+    drawn_ |= QRect(current_, end).normalized().adjusted(-reach, -reach, reach, reach);
+    current_ = end;
 }
 
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    QPainter painter(&image_);
-    painter.setPen(ToQPen(Pen));
-    painter.setBrush(Qt::NoBrush);
+    SetStrokePen();
+    painter_->setBrush(Qt::NoBrush);
     // Qt's outline of a w x h box covers w + 1 pixels; the box's right and bottom are outside.
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const int reach = Pen.Width + 1;
+    drawn_ |= box.normalized().adjusted(-reach, -reach, reach, reach);
     if (x3 == x4 && y3 == y4) {
-        painter.drawEllipse(box);
+        painter_->drawEllipse(box);
         return;
     }
     const int start = RayAngle(box, x3, y3);
     int span = RayAngle(box, x4, y4) - start;
     if (span <= 0) span += 360 * 16;
-    painter.drawArc(box, start, span);
+    painter_->drawArc(box, start, span);
 }

@@ -1,19 +1,32 @@
-// The board's canvas on a QImage: the window's backing image of the board surface.
+// The board's canvas on a QPainter: the window's backing image, a printer page, a PDF or a
+// picture file all take the same drawing calls.
 #pragma once
 
 #include <QFont>
-#include <QImage>
+#include <QFontMetrics>
 #include <QPoint>
+#include <QRect>
+#include <map>
 
 #include "view/canvas.h"
 
+class QPainter;
+
 QColor ToQColor(TColor colour);
 
-// Draws without antialiasing into an image whose device pixel ratio maps the board's
-// logical pixels onto the screen's pixels. The image must outlive the canvas.
+// Draws without antialiasing through a painter that the caller has opened, in the board's
+// logical pixels: the painter's device pixel ratio or transform maps them onto the device.
+// The tool settings and the current point belong to the canvas and outlive any one painter,
+// so a canvas can draw through one painter after another.
 class QtCanvas : public Canvas {
 public:
-    explicit QtCanvas(QImage& image);
+    QtCanvas() = default;
+    explicit QtCanvas(QPainter& painter) : painter_(&painter) {}
+
+    // The painter of the next drawing calls; null while there is none.
+    void SetPainter(QPainter* painter) { painter_ = painter; }
+    // The part of the board drawn on since the last call, then forgets it.
+    QRect TakeDrawnRect();
 
     void FillRect(const TRect& rect) override;
     void FrameRect(const TRect& rect) override;
@@ -26,6 +39,16 @@ public:
     static QFont BoardFont(int pixelSize);
 
 private:
-    QImage& image_;
+    struct SizedFont {
+        QFont Font;
+        QFontMetrics Metrics;
+    };
+    // Fonts and their metrics are built once per pixel size: the board uses three.
+    const SizedFont& FontOfSize(int pixelSize);
+    void SetStrokePen();
+
+    QPainter* painter_ = nullptr;
     QPoint current_;
+    QRect drawn_;
+    std::map<int, SizedFont> fonts_;
 };

@@ -70,8 +70,7 @@ private slots:
     void TesteMarksStayUntilTheTimerRepaints()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         auto* timer = Child<QTimer>(*window, "Timer1");
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 3000);
@@ -95,8 +94,7 @@ private slots:
     void TimerRepaintComesWhenItsPeriodEnds()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         auto* timer = Child<QTimer>(*window, "Timer1");
         timer->setInterval(30);
         Type(*window, QStringLiteral("1"));
@@ -110,11 +108,36 @@ private slots:
         QCOMPARE(window->Game().HistoryCount, 0);
     }
 
+    // Tip paints the board first, which turns new digits black, then circles its cells; with the
+    // history full the paint still shows and the error box says why the circles do not.
+    void TipPaintsTheBoardThenCirclesItsCells()
+    {
+        WindowFixture f;
+        auto window = f.StartNewGame();
+        Type(*window, QStringLiteral("12345678"));
+        QVERIFY(CellShows(*window, 7, 0, Qt::red));
+
+        QTest::mouseClick(Child<QPushButton>(*window, "Button8"), Qt::LeftButton);
+        QVERIFY(CellShows(*window, 7, 0, Qt::black));
+        QVERIFY(!CellShows(*window, 7, 0, Qt::red));
+        const CellPoint i1 = CellCentre(8, 0);
+        QCOMPARE(window->BoardImage().pixelColor(i1.X - 23, i1.Y), Green);
+        QVERIFY(f.errors.isEmpty());
+
+        window->Timer1Timer();
+        QVERIFY(window->BoardImage().pixelColor(i1.X - 23, i1.Y) != Green);
+        Type(*window, QStringLiteral("9"));
+        for (int step = 0; step < HistoryCapacity; ++step) window->Game().PushHistory();
+        QTest::mouseClick(Child<QPushButton>(*window, "Button8"), Qt::LeftButton);
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY(CellShows(*window, 8, 0, Qt::black));
+        QVERIFY(window->BoardImage().pixelColor(i1.X - 23, i1.Y) != Green);
+    }
+
     void SolvingButtonsRepaintButZwillingDoesNot()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Type(*window, QStringLiteral("12345678"));
         QVERIFY(CellShows(*window, 7, 0, Qt::red));
         QTest::mouseClick(Child<QPushButton>(*window, "Button10"), Qt::LeftButton);
@@ -215,8 +238,7 @@ private slots:
     {
         QTemporaryDir dir;
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Type(*window, QStringLiteral("7"));
         f.saveAnswer = dir.filePath(QStringLiteral("fehlt/spiel.sud"));
         window->Speichern1Click();

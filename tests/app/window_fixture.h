@@ -46,6 +46,14 @@ struct WindowFixture {
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
         return window;
     }
+
+    // A shown window after Neu: the empty board, ready for the start grid.
+    std::unique_ptr<TForm1> StartNewGame()
+    {
+        auto window = Start();
+        window->Neu1Click();
+        return window;
+    }
 };
 
 template <class Widget>

@@ -52,8 +52,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, row);
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         window->Game().CursorCol = 6;
         window->Game().CursorRow = 6;
         // A digit not painted yet tells whether the press painted the board.
@@ -78,8 +77,7 @@ private slots:
     void TypingEntersTheStartGridAndWraps()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         ClickCell(*window, 7, 8);
         Type(*window, QStringLiteral("5+"));
         QCOMPARE(window->Game().Grid[7][8], 5);
@@ -116,8 +114,7 @@ private slots:
     void RefusedKeyDigitStillAdvances()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Child<QCheckBox>(*window, "checkboxFalscheVerhindern")->setChecked(true);
         ClickCell(*window, 0, 0);
         Type(*window, QStringLiteral("55"));
@@ -161,8 +158,7 @@ private slots:
     void TabAndAccessKeysAreNoCharacters()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Child<QPushButton>(*window, "Button3")->setFocus();
         Type(*window, QStringLiteral("\t"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button4"));
@@ -178,8 +174,7 @@ private slots:
     void CharactersReachTheProtocolBoxOnlyInPlay()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         auto* memo = Child<QPlainTextEdit>(*window, "Memo1");
         memo->setFocus();
         Type(*window, QStringLiteral("12"));
@@ -204,8 +199,7 @@ private slots:
     void PanelMoveIsLoggedAndUndone()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         ClickCell(*window, 2, 3);
         DigitPanel* seven = Panel(*window, 7);
 
@@ -245,8 +239,7 @@ private slots:
     void RefusedMoveIsNotLogged()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Child<QCheckBox>(*window, "checkboxFalscheVerhindern")->setChecked(true);
         Type(*window, QStringLiteral("5"));
         QTest::mousePress(Panel(*window, 5), Qt::LeftButton);
@@ -260,8 +253,7 @@ private slots:
     void NewDigitsAreRedUntilTheNextPaint()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         Type(*window, QStringLiteral("12"));
         QVERIFY(CellShows(*window, 0, 0, Qt::black));
         QVERIFY(CellShows(*window, 1, 0, Qt::red));
@@ -273,8 +265,7 @@ private slots:
     void ErrorsShowInTheBoxAndTheProgramGoesOn()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         window->Game().HistoryCount = HistoryCapacity;
         QTest::mousePress(Panel(*window, 4), Qt::LeftButton);
         QTest::mouseRelease(Panel(*window, 4), Qt::LeftButton);

@@ -141,8 +141,7 @@ private slots:
     void TabOrderFollowsTheTable()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         const char* const order[] = {"Button3", "Button4",  "Button5",  "Button2",  "Memo1",
                                      "CheckBoxHilfe",       "ButtonUndo", "Button8", "checkboxFalscheVerhindern",
                                      "Button1", "Button10"};
@@ -232,8 +231,7 @@ private slots:
     void OwnRepaintsKeepNewDigitsRed()
     {
         WindowFixture f;
-        auto window = f.Start();
-        window->Neu1Click();
+        auto window = f.StartNewGame();
         ClickCell(*window, 4, 4);
         Type(*window, QStringLiteral("7"));
         QCoreApplication::processEvents();

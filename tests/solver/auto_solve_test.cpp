@@ -127,20 +127,20 @@ TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
 
 // ---- Tip ---------------------------------------------------------------------------------
 
-TEST(Tip, CirclesTheFirstCellsOfYThenXThenEinzelneAfterThePaint)
+TEST(Tip, CirclesTheFirstCellsOfYThenXThenEinzelneOnThePaintedBoard)
 {
     const DigitGrid start = GridFromRows(ThreeFirstsBoard);
     TestGame t(ThreeFirstsBoard);
     const CandidateSet candidates = t->Candidates;
     RecordingCanvas canvas;
+    DrawBoard(t.game(), canvas, false);  // as the window does before it asks for the tip
+    canvas.calls.clear();
 
-    ShowTip(t.game(), canvas, false);
+    ShowTip(t.game(), canvas);
 
     EXPECT_EQ(MarksOf(canvas), "I9o A1o E5o ");
-    ASSERT_GE(canvas.calls.size(), 4u);
-    EXPECT_EQ(canvas.calls.front().kind, CanvasCall::FillRect) << "the board is painted first";
-    EXPECT_EQ(canvas.calls[canvas.calls.size() - 4].kind, CanvasCall::FrameRect) << "the paint ends, then the circles";
-    EXPECT_EQ(canvas.calls[canvas.calls.size() - 2].args, (std::vector<int>{13, 13, 59, 59, 29, 36, 29, 36}));
+    ASSERT_EQ(canvas.calls.size(), 3u) << "nothing but the circles is drawn";
+    EXPECT_EQ(canvas.calls[1].args, (std::vector<int>{13, 13, 59, 59, 29, 36, 29, 36}));
 
     EXPECT_EQ(t->Grid, start);
     EXPECT_EQ(t->ShownGrid, start);
@@ -160,7 +160,7 @@ TEST(Tip, YSeesFlagsStruckEarlierWhileXAndEinzelneSeeRebuiltOnes)
     for (int row = 1; row < 9; ++row) t->Candidates[0][row][1] = 0;  // as a Zwilling analysis leaves them
     RecordingCanvas canvas;
 
-    ShowTip(t.game(), canvas, true);
+    ShowTip(t.game(), canvas);
 
     // Y places 1 in A1; X and Einzelne, on an empty board with every flag back, place nothing.
     EXPECT_EQ(MarksOf(canvas), "A1o ");
@@ -175,7 +175,6 @@ TEST(Tip, YSeesFlagsStruckEarlierWhileXAndEinzelneSeeRebuiltOnes)
 struct RefusedCase {
     const char* name;
     std::function<void(GameState&, Canvas&)> command;
-    bool paintsFirst;
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -197,16 +196,16 @@ TEST_P(FullHistory, RefusesTheCommandBeforeItChangesAnything)
     EXPECT_EQ(t->Candidates, candidates);
     EXPECT_EQ(t->HistoryCount, HistoryCapacity);
     EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
-    EXPECT_TRUE(canvas.Calls(CanvasCall::Arc).empty());
-    EXPECT_EQ(canvas.calls.empty(), !c.paintsFirst);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(canvas.Pen, TPen{}) << "no tool setting changed";
 }
 
 const RefusedCase refusedCases[] = {
-    {"X", [](GameState& game, Canvas&) { StepX(game); }, false},
-    {"Y", [](GameState& game, Canvas&) { StepY(game); }, false},
-    {"Einzelne", [](GameState& game, Canvas&) { StepSingles(game); }, false},
-    {"Alle", [](GameState& game, Canvas& canvas) { StepSolve(game, canvas); }, false},
-    {"Tip", [](GameState& game, Canvas& canvas) { ShowTip(game, canvas, false); }, true},
+    {"X", [](GameState& game, Canvas&) { StepX(game); }},
+    {"Y", [](GameState& game, Canvas&) { StepY(game); }},
+    {"Einzelne", [](GameState& game, Canvas&) { StepSingles(game); }},
+    {"Alle", [](GameState& game, Canvas& canvas) { StepSolve(game, canvas); }},
+    {"Tip", [](GameState& game, Canvas& canvas) { ShowTip(game, canvas); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solver, FullHistory, testing::ValuesIn(refusedCases),

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <set>
@@ -28,57 +27,15 @@ namespace {
 constexpr std::array<int, 9> Centre{36, 84, 132, 189, 237, 285, 342, 390, 438};
 
 
-std::string ColourName(TColor colour)
+// The expected calls, written as the recorded ones are described.
+std::string BrushCall(CanvasCall::Kind kind, std::vector<int> args, TColor brush)
 {
-    if (colour == clGreen) return "green";
-    if (colour == clRed) return "red";
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour));
-    return hex;
+    return Describe(CanvasCall{kind, std::move(args), {}, {}, {brush}, {}});
 }
 
-std::string Describe(const char* name, const std::vector<int>& args)
+std::string PenCall(CanvasCall::Kind kind, std::vector<int> args, TColor pen, int width)
 {
-    std::string text = std::string(name) + "(";
-    for (std::size_t i = 0; i < args.size(); ++i) text += (i ? "," : "") + std::to_string(args[i]);
-    return text + ")";
-}
-
-std::string BrushCall(const char* name, std::vector<int> args, TColor brush)
-{
-    return Describe(name, args) + " brush " + ColourName(brush);
-}
-
-std::string PenCall(const char* name, std::vector<int> args, TColor pen, int width)
-{
-    return Describe(name, args) + " pen " + ColourName(pen) + "/" + std::to_string(width);
-}
-
-// Each call with the one tool setting that decides how it looks.
-std::vector<std::string> Describe(const RecordingCanvas& canvas)
-{
-    std::vector<std::string> lines;
-    for (const CanvasCall& call : canvas.calls) switch (call.kind) {
-        case CanvasCall::FillRect:
-            lines.push_back(BrushCall("FillRect", call.args, call.brush.Color));
-            break;
-        case CanvasCall::FrameRect:
-            lines.push_back(BrushCall("FrameRect", call.args, call.brush.Color));
-            break;
-        case CanvasCall::TextOut:
-            lines.push_back(Describe("TextOut", call.args) + " " + call.text);
-            break;
-        case CanvasCall::MoveTo:
-            lines.push_back(PenCall("MoveTo", call.args, call.pen.Color, call.pen.Width));
-            break;
-        case CanvasCall::LineTo:
-            lines.push_back(PenCall("LineTo", call.args, call.pen.Color, call.pen.Width));
-            break;
-        case CanvasCall::Arc:
-            lines.push_back(PenCall("Arc", call.args, call.pen.Color, call.pen.Width));
-            break;
-        }
-    return lines;
+    return Describe(CanvasCall{kind, std::move(args), {}, {pen, width}, {}, {}});
 }
 
 struct FailingUnits {
@@ -90,16 +47,16 @@ struct FailingUnits {
 
 std::vector<std::string> BoardFrame()
 {
-    return {PenCall("MoveTo", {4, 4}, clRed, 4), PenCall("LineTo", {470, 4}, clRed, 4),
-            PenCall("LineTo", {470, 470}, clRed, 4), PenCall("LineTo", {4, 470}, clRed, 4),
-            PenCall("LineTo", {4, 4}, clRed, 4)};
+    return {PenCall(CanvasCall::MoveTo, {4, 4}, clRed, 4), PenCall(CanvasCall::LineTo, {470, 4}, clRed, 4),
+            PenCall(CanvasCall::LineTo, {470, 470}, clRed, 4), PenCall(CanvasCall::LineTo, {4, 470}, clRed, 4),
+            PenCall(CanvasCall::LineTo, {4, 4}, clRed, 4)};
 }
 
 std::vector<std::string> ExpectedRowMarks(const FailingUnits& failing)
 {
     std::vector<std::string> marks;
     for (int row = 0; row < 9; ++row)
-        marks.push_back(BrushCall("FillRect", {4, Centre[row] - 3, 10, Centre[row] + 3},
+        marks.push_back(BrushCall(CanvasCall::FillRect, {4, Centre[row] - 3, 10, Centre[row] + 3},
                                   failing.rows.count(row) ? clRed : clGreen));
     return marks;
 }
@@ -108,7 +65,7 @@ std::vector<std::string> ExpectedColMarks(const FailingUnits& failing)
 {
     std::vector<std::string> marks;
     for (int col = 0; col < 9; ++col)
-        marks.push_back(BrushCall("FillRect", {Centre[col] - 3, 4, Centre[col] + 3, 10},
+        marks.push_back(BrushCall(CanvasCall::FillRect, {Centre[col] - 3, 4, Centre[col] + 3, 10},
                                   failing.cols.count(col) ? clRed : clGreen));
     return marks;
 }
@@ -122,7 +79,7 @@ std::vector<std::string> ExpectedBlockMarks(const FailingUnits& failing)
             const int right = Centre[3 * blockCol + 2], bottom = Centre[3 * blockRow + 2];
             const bool fails = failing.blocks.count(3 * blockRow + blockCol) > 0;
             for (int k : fails ? std::vector<int>{26, 24, 22} : std::vector<int>{26})
-                marks.push_back(BrushCall("FrameRect", {left - k, top - k, right + k, bottom + k},
+                marks.push_back(BrushCall(CanvasCall::FrameRect, {left - k, top - k, right + k, bottom + k},
                                           fails ? clRed : clGreen));
         }
     return marks;
@@ -270,8 +227,8 @@ protected:
 
     static std::vector<std::string> CirclesAroundB1(int penWidth)
     {
-        return {PenCall("Arc", {64, 16, 104, 56, 77, 36, 77, 36}, clRed, penWidth),
-                PenCall("Arc", {66, 18, 102, 54, 77, 36, 77, 36}, clRed, penWidth)};
+        return {PenCall(CanvasCall::Arc, {64, 16, 104, 56, 77, 36, 77, 36}, clRed, penWidth),
+                PenCall(CanvasCall::Arc, {66, 18, 102, 54, 77, 36, 77, 36}, clRed, penWidth)};
     }
 
     static std::vector<std::string> CirclesThenFrame(int penWidth)

@@ -2,6 +2,7 @@
 // tests can check what was drawn, where, in which colour and in which order.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,3 +46,42 @@ private:
         calls.push_back({kind, std::move(args), std::move(text), Pen, Brush, Font});
     }
 };
+
+inline std::string ColourName(TColor colour)
+{
+    if (colour == clGreen) return "green";
+    if (colour == clRed) return "red";
+    if (colour == clBlue) return "blue";
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(colour));
+    return hex;
+}
+
+// One call as text, with the one tool setting that decides how it looks:
+// "FillRect(4,33,10,39) brush green", "Arc(64,16,104,56,77,36,77,36) pen red/3", "TextOut(33,2) A".
+inline std::string Describe(const CanvasCall& call)
+{
+    static const char* const names[] = {"FillRect", "FrameRect", "TextOut", "MoveTo", "LineTo", "Arc"};
+    std::string text = std::string(names[call.kind]) + "(";
+    for (std::size_t i = 0; i < call.args.size(); ++i) text += (i ? "," : "") + std::to_string(call.args[i]);
+    text += ")";
+    switch (call.kind) {
+    case CanvasCall::FillRect:
+    case CanvasCall::FrameRect:
+        return text + " brush " + ColourName(call.brush.Color);
+    case CanvasCall::TextOut:
+        return text + " " + call.text;
+    case CanvasCall::MoveTo:
+    case CanvasCall::LineTo:
+    case CanvasCall::Arc:
+        break;
+    }
+    return text + " pen " + ColourName(call.pen.Color) + "/" + std::to_string(call.pen.Width);
+}
+
+inline std::vector<std::string> Describe(const RecordingCanvas& canvas)
+{
+    std::vector<std::string> lines;
+    for (const CanvasCall& call : canvas.calls) lines.push_back(Describe(call));
+    return lines;
+}

@@ -1,6 +1,7 @@
 // Pixels of the QPainter canvas: the board paint and the primitives land on the exact pixels
 // of the board's geometry, in pure colours, at any device pixel ratio.
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -25,6 +26,17 @@ QImage BlankImage(qreal ratio = 1.0)
     image.setDevicePixelRatio(ratio);
     image.fill(QColor(240, 240, 240));
     return image;
+}
+
+// Draws on the image through one painter that is open while the steps run, as the window does.
+template <class Steps>
+QRect PaintOn(QImage& image, QtCanvas& canvas, Steps steps)
+{
+    QPainter painter(&image);
+    canvas.SetPainter(&painter);
+    steps();
+    canvas.SetPainter(nullptr);
+    return canvas.TakeDrawnRect();
 }
 
 QColor Pixel(const QImage& image, int x, int y)
@@ -60,8 +72,8 @@ private slots:
         t->CursorCol = 2;
         t->CursorRow = 7;
         QImage image = BlankImage();
-        QtCanvas canvas(image);
-        DrawBoard(t.game(), canvas, false);
+        QtCanvas canvas;
+        PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, false); });
 
         QCOMPARE(Pixel(image, 0, 0), White);
         QCOMPARE(Pixel(image, 473, 473), White);
@@ -100,17 +112,17 @@ private slots:
         TestGame t;
         t->SetDigit(4, 4, 7);
         QImage image = BlankImage();
-        QtCanvas canvas(image);
+        QtCanvas canvas;
         const QRect square = CellSquare(4, 4);
 
-        DrawBoard(t.game(), canvas, false);
+        PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, false); });
         const QRect red = BoxOf(image, square, Red);
         QVERIFY(!red.isEmpty());
         QVERIFY(BoxOf(image, square, Black).isEmpty());
         // The digit's cell starts at (X - 8, Y - 16).
         QVERIFY(red.left() >= 237 - 8 && red.top() >= 237 - 16);
 
-        DrawBoard(t.game(), canvas, false);
+        PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, false); });
         QCOMPARE(BoxOf(image, square, Black), red);
         QVERIFY(BoxOf(image, square, Red).isEmpty());
     }
@@ -122,8 +134,8 @@ private slots:
             TestGame t;
             for (int other = 1; other <= 9; ++other) t->Candidates[4][4][other] = other == digit;
             QImage image = BlankImage();
-            QtCanvas canvas(image);
-            DrawBoard(t.game(), canvas, true);
+            QtCanvas canvas;
+            PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, true); });
 
             const CellPoint c = CellCentre(4, 4);
             const QRect slot(c.X - 15 + 12 * ((digit - 1) % 3), c.Y - 17 + 12 * ((digit - 1) / 3), 12, 12);
@@ -139,8 +151,8 @@ private slots:
         TestGame t(NewspaperPuzzle);
         t->SetDigit(2, 0, 4);
         QImage image = BlankImage();
-        QtCanvas canvas(image);
-        DrawBoard(t.game(), canvas, true);
+        QtCanvas canvas;
+        PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, true); });
         const QSet<QRgb> allowed = {White.rgb(), CellColour.rgb(), Black.rgb(), Red.rgb(),
                                     Blue.rgb(),  Fuchsia.rgb(),    QColor(0, 0, 160).rgb()};
         for (int y = 0; y < BoardExtent; ++y)
@@ -152,24 +164,27 @@ private slots:
     void PrimitivesCoverTheirRectangles()
     {
         QImage image = BlankImage();
-        QtCanvas canvas(image);
+        QtCanvas canvas;
         canvas.Brush.Color = clRed;
-        canvas.FrameRect({10, 10, 158, 158});
+        QCOMPARE(PaintOn(image, canvas, [&] { canvas.FrameRect({10, 10, 158, 158}); }), QRect(10, 10, 148, 148));
         QCOMPARE(BoxOf(image, QRect(0, 0, 200, 200), Red), QRect(QPoint(10, 10), QPoint(157, 157)));
         QVERIFY(Pixel(image, 11, 11) != Red);
 
         // A whole ellipse when start and end coincide, inside the box's last pixels.
         canvas.Pen = {clGreen, 1};
-        canvas.Arc(200, 200, 246, 240, 216, 220, 216, 220);
-        QCOMPARE(BoxOf(image, QRect(190, 190, 70, 70), QColor(0, 128, 0)), QRect(QPoint(200, 200), QPoint(245, 239)));
+        const QRect arc = PaintOn(image, canvas, [&] { canvas.Arc(200, 200, 246, 240, 216, 220, 216, 220); });
+        const QRect green = BoxOf(image, QRect(190, 190, 70, 70), QColor(0, 128, 0));
+        QCOMPARE(green, QRect(QPoint(200, 200), QPoint(245, 239)));
+        QVERIFY(arc.contains(green));
 
         // The text's cell is filled with the brush colour behind the glyphs.
         canvas.Brush.Color = CellBlue;
         canvas.Font = {27, clBlack};
-        canvas.TextOut(300, 300, "8");
+        const QRect drawn = PaintOn(image, canvas, [&] { canvas.TextOut(300, 300, "8"); });
         const QRect text = BoxOf(image, QRect(290, 290, 60, 60), CellColour);
         QCOMPARE(text.topLeft(), QPoint(300, 300));
         QVERIFY(text.contains(BoxOf(image, QRect(290, 290, 60, 60), Black)));
+        QVERIFY(drawn.contains(text));
     }
 
     void DoubleRatioScalesTheGeometry()
@@ -177,8 +192,8 @@ private slots:
         TestGame t;
         QImage image = BlankImage(2.0);
         QCOMPARE(image.width(), 2 * BoardExtent);
-        QtCanvas canvas(image);
-        DrawBoard(t.game(), canvas, false);
+        QtCanvas canvas;
+        PaintOn(image, canvas, [&] { DrawBoard(t.game(), canvas, false); });
         QCOMPARE(BoxOf(image, QRect(0, 0, 124, 124), CellColour), QRect(QPoint(30, 30), QPoint(113, 113)));
         QCOMPARE(Pixel(image, 2 * 160, 200), Black);
         QCOMPARE(Pixel(image, 2 * BoardExtent - 1, 2 * BoardExtent - 1), White);

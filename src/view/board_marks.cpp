@@ -1,0 +1,89 @@
+// The geometry and the pens of the marks of Teste, Tip and Zwilling.
+#include "view/board_marks.h"
+
+#include "view/board_view.h"
+
+namespace {
+
+// A whole outline of the box around the cell's centre, starting left of the centre.
+void DrawAround(Canvas& canvas, const CellPoint& c, int halfWidth, int halfHeight)
+{
+    canvas.Arc(c.X - halfWidth, c.Y - halfHeight, c.X + halfWidth, c.Y + halfHeight, c.X - 7, c.Y, c.X - 7, c.Y);
+}
+
+TColor LineColour(TwinMark::Direction along)
+{
+    return along == TwinMark::AlongRow ? clBlue : clGreen;
+}
+
+}  // namespace
+
+void DrawTwinMarks(Canvas& canvas, const TwinMarks& marks)
+{
+    canvas.Pen.Width = 1;
+    for (const TwinMark& mark : marks.Struck) {
+        const CellPoint c = CellCentre(mark.Col, mark.Row);
+        canvas.Pen.Color = LineColour(mark.Along);
+        if (mark.Along == TwinMark::AlongRow)
+            DrawAround(canvas, c, 23, 20);
+        else
+            DrawAround(canvas, c, 20, 23);
+    }
+    if (marks.LastLine) canvas.Pen.Color = LineColour(*marks.LastLine);
+}
+
+void DrawTipCircles(Canvas& canvas, const std::vector<int>& cellNumbers)
+{
+    canvas.Pen.Color = clGreen;
+    canvas.Pen.Width = 1;
+    for (int cell : cellNumbers) DrawAround(canvas, CellCentre(cell % 9, cell / 9), 23, 23);
+}
+
+void DrawRowMark(Canvas& canvas, int row, bool passes)
+{
+    canvas.Brush.Color = passes ? clGreen : clRed;
+    canvas.FillRect({CentreX(0) - 32, CentreY(row) - 3, CentreX(0) - 26, CentreY(row) + 3});
+}
+
+void DrawColumnMark(Canvas& canvas, int col, bool passes)
+{
+    canvas.Brush.Color = passes ? clGreen : clRed;
+    canvas.FillRect({CentreX(col) - 3, CentreY(0) - 32, CentreX(col) + 3, CentreY(0) - 26});
+}
+
+void DrawBlockMark(Canvas& canvas, int firstCol, int firstRow, bool passes)
+{
+    const int left = CentreX(firstCol);
+    const int top = CentreY(firstRow);
+    const int right = CentreX(firstCol + 2);
+    const int bottom = CentreY(firstRow + 2);
+    auto frame = [&](int k) { canvas.FrameRect({left - k, top - k, right + k, bottom + k}); };
+    canvas.Brush.Color = passes ? clGreen : clRed;
+    frame(26);
+    if (passes) return;
+    frame(24);
+    frame(22);
+}
+
+void DrawImpossibleCircles(Canvas& canvas, int col, int row)
+{
+    canvas.Pen.Color = clRed;
+    const CellPoint c = CellCentre(col, row);
+    DrawAround(canvas, c, 20, 20);
+    DrawAround(canvas, c, 18, 18);
+}
+
+void DrawRedBoardFrame(Canvas& canvas)
+{
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 4;
+    const int left = CentreX(0) - 32;
+    const int top = CentreY(0) - 32;
+    const int right = CentreX(8) + 32;
+    const int bottom = CentreY(8) + 32;
+    canvas.MoveTo(left, top);
+    canvas.LineTo(right, top);
+    canvas.LineTo(right, bottom);
+    canvas.LineTo(left, bottom);
+    canvas.LineTo(left, top);
+}
