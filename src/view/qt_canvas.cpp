@@ -2,6 +2,7 @@
 #include "view/qt_canvas.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <QString>
 #include <cmath>
 #include <numbers>
@@ -47,14 +48,27 @@ QFont QtCanvas::BoardFont(int pixelSize)
     return font;
 }
 
-const QtCanvas::SizedFont& QtCanvas::FontOfSize(int pixelSize)
+const QtCanvas::ShapedText& QtCanvas::Shaped(int pixelSize, const std::string& text)
 {
-    auto found = fonts_.find(pixelSize);
-    if (found == fonts_.end()) {
-        const QFont font = BoardFont(pixelSize);
-        found = fonts_.emplace(pixelSize, SizedFont{font, QFontMetrics(font)}).first;
-    }
-    return found->second;
+    const auto key = std::make_pair(pixelSize, text);
+    auto found = texts_.find(key);
+    if (found != texts_.end()) return found->second;
+
+    const QFont font = BoardFont(pixelSize);
+    const QFontMetrics metrics(font);
+    const QString qtext = QString::fromStdString(text);
+    QTextLayout layout(qtext, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QGlyphRun glyphs;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (!runs.isEmpty()) glyphs = runs.front();
+    QList<QPointF> positions = glyphs.positions();
+    for (QPointF& position : positions) position.ry() -= line.ascent();
+    glyphs.setPositions(positions);
+    ShapedText shaped{glyphs, metrics.horizontalAdvance(qtext), metrics.ascent(), metrics.height()};
+    return texts_.emplace(key, std::move(shaped)).first->second;
 }
 
 QRect QtCanvas::TakeDrawnRect()
@@ -89,13 +103,11 @@ void QtCanvas::FrameRect(const TRect& rect)
 
 void QtCanvas::TextOut(int x, int y, const std::string& text)
 {
-    const SizedFont& sized = FontOfSize(Font.PixelSize);
-    const QString qtext = QString::fromStdString(text);
-    const QRect cell(x, y, sized.Metrics.horizontalAdvance(qtext), sized.Metrics.height());
+    const ShapedText& shaped = Shaped(Font.PixelSize, text);
+    const QRect cell(x, y, shaped.Advance, shaped.Height);
     painter_->fillRect(cell, ToQColor(Brush.Color));
-    painter_->setFont(sized.Font);
     painter_->setPen(ToQColor(Font.Color));
-    painter_->drawText(QPoint(x, y + sized.Metrics.ascent()), qtext);
+    painter_->drawGlyphRun(QPointF(x, y + shaped.Ascent), shaped.Glyphs);
     // Glyphs may reach past their cell.
     drawn_ |= cell.adjusted(-Font.PixelSize, -Font.PixelSize, Font.PixelSize, Font.PixelSize);
 }

@@ -4,9 +4,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPoint>
 #include <QRect>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "view/canvas.h"
 
@@ -39,16 +42,19 @@ public:
     static QFont BoardFont(int pixelSize);
 
 private:
-    struct SizedFont {
-        QFont Font;
-        QFontMetrics Metrics;
+    // A text laid out once in the board font of one size: the board draws the same few
+    // digits and letters hundreds of times a paint, and shaping them is most of its cost.
+    struct ShapedText {
+        QGlyphRun Glyphs;  // positions relative to the baseline at the text's left edge
+        int Advance = 0;
+        int Ascent = 0;
+        int Height = 0;
     };
-    // Fonts and their metrics are built once per pixel size: the board uses three.
-    const SizedFont& FontOfSize(int pixelSize);
+    const ShapedText& Shaped(int pixelSize, const std::string& text);
     void SetStrokePen();
 
     QPainter* painter_ = nullptr;
     QPoint current_;
     QRect drawn_;
-    std::map<int, SizedFont> fonts_;
+    std::map<std::pair<int, std::string>, ShapedText> texts_;
 };
