@@ -2,9 +2,12 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,6 +41,30 @@ std::optional<QString> AskSaveFileName(QWidget* parent, const QString& preset)
     return RunFileDialog(dialog);
 }
 
+bool AskPrint(QWidget* parent, QPrinter& printer, bool& withProtocol)
+{
+    QPrintDialog dialog(&printer, parent);
+    auto* options = new QWidget;
+    options->setWindowTitle(QStringLiteral("Protokoll"));
+    auto* protocol = new QCheckBox(QStringLiteral("Protokoll unter dem Spielfeld drucken"), options);
+    protocol->setChecked(withProtocol);
+    (new QVBoxLayout(options))->addWidget(protocol);
+    dialog.setOptionTabs({options});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    withProtocol = protocol->isChecked();
+    return true;
+}
+
+std::optional<QString> AskExportFileName(QWidget* parent, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    return RunFileDialog(dialog);
+}
+
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
@@ -58,6 +85,8 @@ WindowSeams DefaultSeams()
             ShowMessage(parent, kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
                         title, text);
         },
+        AskPrint,
+        AskExportFileName,
     };
 }
 

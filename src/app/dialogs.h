@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Information for an answer that is good news, Warning for one that points at a problem.
@@ -22,6 +23,13 @@ struct WindowSeams {
     std::function<void(QWidget* parent, const QString& message)> ShowError;
     // A message box with one "OK" button: the answers of the puzzle checks and of a paste.
     std::function<void(QWidget* parent, MessageKind kind, const QString& title, const QString& text)> ShowMessage;
+    // Qt's print dialog on the printer, with the choice to print the protocol below the board;
+    // false when the user cancels.
+    std::function<bool(QWidget* parent, QPrinter& printer, bool& withProtocol)> AskPrint;
+    // The file to export to, of the filter's kind with the default suffix; nothing when the
+    // user cancels.
+    std::function<std::optional<QString>(QWidget* parent, const QString& filter, const QString& suffix)>
+        AskExportFileName;
 };
 
 // The real ones: QApplication::beep, QFileDialog and QMessageBox.

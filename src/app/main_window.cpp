@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/board_export.h"
 #include "app/busy_wait.h"
 #include "app/caption.h"
 #include "app/digit_panel.h"
@@ -195,12 +197,21 @@ void TForm1::CreateMenu()
     Neu1 = Datei1->addAction(QStringLiteral("&Neu"), this, &TForm1::Neu1Click);
     ffnen1 = Datei1->addAction(QStringLiteral("Öffnen"), this, &TForm1::ffnen1Click);
     Speichern1 = Datei1->addAction(QStringLiteral("&Speichern"), this, &TForm1::Speichern1Click);
+    Drucken1 = Datei1->addAction(QStringLiteral("Dr&ucken…"), QKeySequence::Print, this, &TForm1::Drucken1Click);
+    AlsPDFspeichern1 = Datei1->addAction(QStringLiteral("Als &PDF speichern…"), this, &TForm1::AlsPDFspeichern1Click);
+    AlsBildspeichern1 = Datei1->addAction(QStringLiteral("Als B&ild speichern…"), this, &TForm1::AlsBildspeichern1Click);
     N1 = Datei1->addSeparator();
     Beenden1 = Datei1->addAction(QStringLiteral("B&eenden"), this, &TForm1::Beenden1Click);
     Hilfe1 = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TForm1::Hilfe1Click);
-    const std::pair<QAction*, const char*> names[] = {{Neu1, "Neu1"},           {ffnen1, "ffnen1"},
-                                                      {Speichern1, "Speichern1"}, {N1, "N1"},
-                                                      {Beenden1, "Beenden1"},     {Hilfe1, "Hilfe1"}};
+    const std::pair<QAction*, const char*> names[] = {{Neu1, "Neu1"},
+                                                      {ffnen1, "ffnen1"},
+                                                      {Speichern1, "Speichern1"},
+                                                      {Drucken1, "Drucken1"},
+                                                      {AlsPDFspeichern1, "AlsPDFspeichern1"},
+                                                      {AlsBildspeichern1, "AlsBildspeichern1"},
+                                                      {N1, "N1"},
+                                                      {Beenden1, "Beenden1"},
+                                                      {Hilfe1, "Hilfe1"}};
     for (const auto& [action, name] : names) action->setObjectName(QString::fromLatin1(name));
 }
 
@@ -299,6 +310,8 @@ void TForm1::ShowPlayControls(bool visible)
     for (QWidget* control : controls) control->setVisible(visible);
     for (int digit = 1; digit <= 9; ++digit) DigitPanels[digit]->setVisible(visible);
     for (QWidget* hidden : {Button6, Button7, Button9}) hidden->hide();
+    // Before the first game there is no board to print or export.
+    for (QAction* output : {Drucken1, AlsPDFspeichern1, AlsBildspeichern1}) output->setEnabled(visible);
 }
 
 void TForm1::UpdateCaption()
@@ -426,6 +439,36 @@ void TForm1::Speichern1Click()
             UpdateCaption();
         }
         DrawBoard();
+    });
+}
+
+void TForm1::Drucken1Click()
+{
+    Guarded([this] {
+        QPrinter printer(QPrinter::HighResolution);
+        bool withProtocol = false;
+        if (!seams_.AskPrint(this, printer, withProtocol)) return;
+        PaintBoardPages(printer, *game_, CheckBoxHilfe->isChecked(), PageOf(*game_, withProtocol));
+    });
+}
+
+void TForm1::AlsPDFspeichern1Click()
+{
+    Guarded([this] {
+        const std::optional<QString> name =
+            seams_.AskExportFileName(this, QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf"));
+        if (!name) return;
+        WriteExportFile(*name, BoardPdf(*game_, CheckBoxHilfe->isChecked(), PageOf(*game_, false)));
+    });
+}
+
+void TForm1::AlsBildspeichern1Click()
+{
+    Guarded([this] {
+        const std::optional<QString> name =
+            seams_.AskExportFileName(this, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"));
+        if (!name) return;
+        WriteExportFile(*name, BoardPng(*game_, CheckBoxHilfe->isChecked()));
     });
 }
 

@@ -60,6 +60,9 @@ public slots:
     void Neu1Click();
     void ffnen1Click();
     void Speichern1Click();
+    void Drucken1Click();
+    void AlsPDFspeichern1Click();
+    void AlsBildspeichern1Click();
     void Beenden1Click();
     void Hilfe1Click();
     void CheckBoxHilfeClick();
@@ -134,6 +137,9 @@ private:
     QAction* Neu1;
     QAction* ffnen1;
     QAction* Speichern1;
+    QAction* Drucken1;
+    QAction* AlsPDFspeichern1;
+    QAction* AlsBildspeichern1;
     QAction* N1;
     QAction* Beenden1;
     QAction* Hilfe1;

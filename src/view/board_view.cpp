@@ -31,7 +31,7 @@ void DrawCellSquares(Canvas& canvas)
         }
 }
 
-void DrawCellContent(const GameState& game, Canvas& canvas, bool showCandidates, int col, int row)
+void DrawCellContent(const GameFields& game, Canvas& canvas, bool showCandidates, int col, int row)
 {
     const CellPoint c = CellCentre(col, row);
     const int value = game.Grid[col][row];
@@ -88,7 +88,7 @@ std::optional<Cell> CellAtPoint(int x, int y)
     return Cell{col, row};
 }
 
-void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
+void DrawBoardFace(const GameFields& game, Canvas& canvas, bool showCandidates)
 {
     canvas.Brush.Color = clWhite;
     canvas.FillRect({CentreX(0) - 36, CentreY(0) - 36, CentreX(8) + 36, CentreY(8) + 36});
@@ -97,6 +97,11 @@ void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row) DrawCellContent(game, canvas, showCandidates, col, row);
     DrawBlockLines(canvas);
+}
+
+void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates)
+{
+    DrawBoardFace(game, canvas, showCandidates);
     game.ShownGrid = game.Grid;
     canvas.Brush.Color = clFuchsia;
     const CellPoint cursor = CellCentre(game.CursorCol, game.CursorRow);

@@ -32,3 +32,6 @@ inline constexpr int BoardExtent = CellCentre(8, 8).X + 36;
 // Paints the whole board from the game state, then remembers the painted digits in
 // ShownGrid: a digit that differs from ShownGrid is painted red, once.
 void DrawBoard(GameState& game, Canvas& canvas, bool showCandidates);
+// The board as DrawBoard paints it, up to the block lines: without the frame of the selected
+// cell, and without remembering the digits.
+void DrawBoardFace(const GameFields& game, Canvas& canvas, bool showCandidates);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -21,6 +22,12 @@ struct WindowFixture {
     std::optional<QString> saveAnswer;
     QStringList savePresets;
     QStringList messages;  // "title|text", with "!" before the title of a warning
+    // The print dialog prints into this PDF file; nothing is printed while it is unset.
+    std::optional<QString> printTo;
+    bool printProtocol = false;
+    int printDialogs = 0;
+    std::optional<QString> exportAnswer;
+    QStringList exportSuffixes;
 
     WindowSeams Seams()
     {
@@ -34,6 +41,18 @@ struct WindowFixture {
         seams.ShowError = [this](QWidget*, const QString& message) { errors << ErrorBoxText(message); };
         seams.ShowMessage = [this](QWidget*, MessageKind kind, const QString& title, const QString& text) {
             messages << (kind == MessageKind::Warning ? QStringLiteral("!") : QString()) + title + QLatin1Char('|') + text;
+        };
+        seams.AskPrint = [this](QWidget*, QPrinter& printer, bool& withProtocol) {
+            ++printDialogs;
+            if (!printTo) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(*printTo);
+            withProtocol = printProtocol;
+            return true;
+        };
+        seams.AskExportFileName = [this](QWidget*, const QString&, const QString& suffix) {
+            exportSuffixes << suffix;
+            return exportAnswer;
         };
         return seams;
     }

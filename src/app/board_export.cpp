@@ -1,0 +1,55 @@
+// The devices of printing and export, and the writing of their bytes.
+#include "app/board_export.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+
+#include "files/atomic_file.h"
+
+QString PageTitle(const std::string& gameFileName, const QDate& date)
+{
+    const QString name = gameFileName.empty()
+                             ? QStringLiteral("Neues Spiel")
+                             : QFileInfo(QFile::decodeName(QByteArray::fromStdString(gameFileName))).completeBaseName();
+    return name + QStringLiteral(" – ") + date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+BoardPage PageOf(const GameState& game, bool withProtocol)
+{
+    BoardPage page{PageTitle(game.GameFileName, QDate::currentDate()), {}};
+    if (!withProtocol) return page;
+    const ProtocolLines& protocol = game.Protocol();
+    for (int i = 0; i < protocol.Count(); ++i) page.ProtocolLines << QString::fromStdString(protocol.Line(i));
+    return page;
+}
+
+QByteArray BoardPdf(const GameFields& game, bool showCandidates, const BoardPage& page)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(page.Title);
+        writer.setCreator(QStringLiteral("Tessarin"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        PaintBoardPages(writer, game, showCandidates, page);
+    }
+    return bytes;
+}
+
+QByteArray BoardPng(const GameFields& game, bool showCandidates)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BoardPicture(game, showCandidates, PictureSide).save(&buffer, "PNG");
+    return bytes;
+}
+
+void WriteExportFile(const QString& path, const QByteArray& bytes)
+{
+    ReplaceFileContent(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+}

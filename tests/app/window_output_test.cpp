@@ -1,0 +1,220 @@
+// Drucken, Als PDF speichern and Als Bild speichern from the window: the print dialog and the
+// file dialog answered by the fixture, the printer writing a PDF, and failed writes.
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/board_export.h"
+#include "game/errors.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QColor CellColour(232, 232, 255);
+const QColor Black(0, 0, 0);
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) qFatal("pdftotext failed on %s", qPrintable(path));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The first row typed in and filled by X: "X:I1 " in the protocol, I1 new on the screen.
+std::unique_ptr<TForm1> GameWithOneStep(WindowFixture& f)
+{
+    auto window = f.StartNewGame();
+    Type(*window, QStringLiteral("12345678"));
+    window->Button3Click();
+    return window;
+}
+
+// Runs the work in a forked child that is the user "nobody", for whom permission bits count;
+// what it returned there, or "SKIP" when the child may not change its user.
+QString AsNobody(const std::function<QString()>& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) qFatal("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const passwd* nobody = ::getpwnam("nobody");
+        const QByteArray answer =
+            nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0
+                ? QByteArray("SKIP")
+                : work().toUtf8();
+        if (::write(pipeEnds[1], answer.constData(), answer.size()) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray answer;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return QString::fromUtf8(answer);
+}
+
+}  // namespace
+
+class WindowOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // After Speichern, before the separator, each with an access letter of its own in the menu
+    // and none of the menu bar's.
+    void PrintAndExportStandAfterSpeichern()
+    {
+        WindowFixture f;
+        auto window = f.Start();
+        const QList<QAction*> items = Child<QMenu>(*window, "Datei1")->actions();
+        const auto at = [&](const char* name) { return items.indexOf(Child<QAction>(*window, name)); };
+        QCOMPARE(at("Drucken1"), at("Speichern1") + 1);
+        QCOMPARE(at("AlsPDFspeichern1"), at("Speichern1") + 2);
+        QCOMPARE(at("AlsBildspeichern1"), at("Speichern1") + 3);
+        QCOMPARE(at("N1"), at("Speichern1") + 4);
+        QCOMPARE(items[at("Drucken1")]->text(), QStringLiteral("Dr&ucken…"));
+        QCOMPARE(items[at("AlsPDFspeichern1")]->text(), QStringLiteral("Als &PDF speichern…"));
+        QCOMPARE(items[at("AlsBildspeichern1")]->text(), QStringLiteral("Als B&ild speichern…"));
+        QCOMPARE(items[at("Drucken1")]->shortcut(), QKeySequence(QKeySequence::Print));
+
+        QList<QAction*> lettered = items;
+        lettered << window->menuBar()->actions();
+        QSet<QChar> letters;
+        for (const QAction* action : lettered) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp < 0 || amp + 1 >= text.size()) continue;
+            const QChar letter = text[amp + 1].toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters << letter;
+        }
+    }
+
+    void OutputWaitsForAGame()
+    {
+        WindowFixture f;
+        auto window = f.Start();
+        const char* const names[] = {"Drucken1", "AlsPDFspeichern1", "AlsBildspeichern1"};
+        for (const char* name : names) QVERIFY(!Child<QAction>(*window, name)->isEnabled());
+        window->Neu1Click();
+        for (const char* name : names) QVERIFY(Child<QAction>(*window, name)->isEnabled());
+    }
+
+    void PrintsTheBoardWithTitleAndOnRequestTheProtocol()
+    {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto window = GameWithOneStep(f);
+        f.printTo = dir.filePath(QStringLiteral("druck.pdf"));
+        window->Drucken1Click();
+        QString text = PdfText(*f.printTo);
+        QVERIFY2(text.contains(QStringLiteral("Neues Spiel – ") + Today()), qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("9")));
+        QVERIFY(!text.contains(QLatin1String("X:I1")));
+
+        f.printProtocol = true;
+        window->Drucken1Click();
+        text = PdfText(*f.printTo);
+        QVERIFY(text.contains(QLatin1String("X:I1")));
+        QVERIFY(f.errors.isEmpty());
+
+        // Cancelled: nothing is printed.
+        QVERIFY(QFile::remove(*f.printTo));
+        f.printTo.reset();
+        window->Drucken1Click();
+        QCOMPARE(f.printDialogs, 3);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void SavesThePageAsPdfAndTheBoardAsPicture()
+    {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto window = GameWithOneStep(f);
+        f.saveAnswer = dir.filePath(QStringLiteral("meine partie.sud"));
+        window->Speichern1Click();
+
+        f.exportAnswer = dir.filePath(QStringLiteral("seite.pdf"));
+        window->AlsPDFspeichern1Click();
+        QVERIFY(ReadFile(*f.exportAnswer).startsWith("%PDF"));
+        QVERIFY(PdfText(*f.exportAnswer).contains(QStringLiteral("meine partie – ") + Today()));
+
+        f.exportAnswer = dir.filePath(QStringLiteral("brett.png"));
+        window->AlsBildspeichern1Click();
+        const QImage picture(*f.exportAnswer, "PNG");
+        QCOMPARE(picture.size(), QSize(PictureSide, PictureSide));
+        QCOMPARE(picture.pixelColor(2 * 36, 2 * 100), CellColour);
+        QCOMPARE(picture.pixelColor(2 * 160, 2 * 100), Black);
+        QCOMPARE(f.exportSuffixes, (QStringList{QStringLiteral("pdf"), QStringLiteral("png")}));
+
+        // Cancelled: nothing more is written.
+        f.exportAnswer.reset();
+        window->AlsBildspeichern1Click();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    void FailedExportShowsTheErrorAndLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto window = f.StartNewGame();
+        f.exportAnswer = dir.filePath(QStringLiteral("fehlt/brett.png"));
+        window->AlsBildspeichern1Click();
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+        // A read-only folder: permission bits do not stop root, so the write runs as nobody.
+        const QString target = dir.filePath(QStringLiteral("brett.pdf"));
+        WriteFile(target, "alt");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const QByteArray page = BoardPdf(window->Game(), false, PageOf(window->Game(), false));
+        const QString outcome = AsNobody([&] {
+            try {
+                WriteExportFile(target, page);
+                return QStringLiteral("written");
+            } catch (const IoError& error) {
+                return QString::fromUtf8(error.what());
+            }
+        });
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (outcome == QLatin1String("SKIP")) QSKIP("running as root without the right to become another user");
+        QCOMPARE(outcome, QStringLiteral("Dateizugriff verweigert"));
+        QCOMPARE(ReadFile(target), QByteArray("alt"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("brett.pdf")});
+    }
+};
+
+QTEST_MAIN(WindowOutputTest)
+#include "window_output_test.moc"
