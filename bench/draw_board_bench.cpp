@@ -1,14 +1,18 @@
-// The whole-board paint into the window's backing image through the QPainter canvas, as the
-// window does it (one painter opened and closed around the paint), with "Analyse" on and every
-// candidate of a fresh board shown: the heaviest paint there is.
+// The whole-board paint with "Analyse" on and every candidate of a fresh board shown, the
+// heaviest paint there is: into the window's backing image as the window does it (one painter
+// opened and closed around the paint), onto an A4 PDF page in memory, and as the 948-pixel picture.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QtMath>
 
 #include "test_game.h"
+#include "view/board_picture.h"
 #include "view/board_view.h"
 #include "view/qt_canvas.h"
 
@@ -44,5 +48,36 @@ void DrawBoardAllCandidates(benchmark::State& state)
 }
 // Device pixel ratio 1 and 2 (a HiDPI screen).
 BENCHMARK(DrawBoardAllCandidates)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void PdfPageAllCandidates(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    TestGame fresh;
+    const BoardPage page{QStringLiteral("Neues Spiel – 15.12.2026"), {}};
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            PaintBoardPages(writer, fresh.game(), true, page);
+        }
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+BENCHMARK(PdfPageAllCandidates)->Unit(benchmark::kMillisecond);
+
+void PictureAllCandidates(benchmark::State& state)
+{
+    EnsureGuiApplication();
+    TestGame fresh;
+    for (auto _ : state) {
+        const QImage picture = BoardPicture(fresh.game(), true, 948);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(PictureAllCandidates)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

@@ -113,32 +113,33 @@ private slots:
     void TipPaintsTheBoardThenCirclesItsCells()
     {
         WindowFixture f;
-        auto window = f.StartNewGame();
-        Type(*window, QStringLiteral("12345678"));
-        QVERIFY(CellShows(*window, 7, 0, Qt::red));
+        auto window = f.StartWithRowOneTyped();
+        const CellPoint i1 = CellCentre(8, 0);
+        auto circleShows = [&] { return window->BoardImage().pixelColor(i1.X - 23, i1.Y) == Green; };
+        auto newDigitsShow = [&] { return CellShows(*window, 7, 0, Qt::red) || CellShows(*window, 8, 0, Qt::red); };
+        QVERIFY(newDigitsShow());
 
         QTest::mouseClick(Child<QPushButton>(*window, "Button8"), Qt::LeftButton);
+        QVERIFY(!newDigitsShow());
         QVERIFY(CellShows(*window, 7, 0, Qt::black));
-        QVERIFY(!CellShows(*window, 7, 0, Qt::red));
-        const CellPoint i1 = CellCentre(8, 0);
-        QCOMPARE(window->BoardImage().pixelColor(i1.X - 23, i1.Y), Green);
+        QVERIFY(circleShows());
         QVERIFY(f.errors.isEmpty());
 
         window->Timer1Timer();
-        QVERIFY(window->BoardImage().pixelColor(i1.X - 23, i1.Y) != Green);
+        QVERIFY(!circleShows());
         Type(*window, QStringLiteral("9"));
+        QVERIFY(newDigitsShow());
         for (int step = 0; step < HistoryCapacity; ++step) window->Game().PushHistory();
-        QTest::mouseClick(Child<QPushButton>(*window, "Button8"), Qt::LeftButton);
+        window->Button8Click();
         QCOMPARE(f.errors.size(), 1);
-        QVERIFY(CellShows(*window, 8, 0, Qt::black));
-        QVERIFY(window->BoardImage().pixelColor(i1.X - 23, i1.Y) != Green);
+        QVERIFY(!newDigitsShow());
+        QVERIFY(!circleShows());
     }
 
     void SolvingButtonsRepaintButZwillingDoesNot()
     {
         WindowFixture f;
-        auto window = f.StartNewGame();
-        Type(*window, QStringLiteral("12345678"));
+        auto window = f.StartWithRowOneTyped();
         QVERIFY(CellShows(*window, 7, 0, Qt::red));
         QTest::mouseClick(Child<QPushButton>(*window, "Button10"), Qt::LeftButton);
         QVERIFY(CellShows(*window, 7, 0, Qt::red));

@@ -15,6 +15,8 @@
 #include "app/main_window.h"
 #include "view/board_view.h"
 
+inline void Type(TForm1& window, const QString& text);
+
 struct WindowFixture {
     int beeps = 0;
     QStringList errors;
@@ -71,6 +73,14 @@ struct WindowFixture {
     {
         auto window = Start();
         window->Neu1Click();
+        return window;
+    }
+
+    // A new game with row 1 typed up to H1: H1 shows red, and X, Einzelne and Tip find I1.
+    std::unique_ptr<TForm1> StartWithRowOneTyped()
+    {
+        auto window = StartNewGame();
+        Type(*window, QStringLiteral("12345678"));
         return window;
     }
 };

@@ -49,14 +49,14 @@ QString Today()
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// The first row typed in and filled by X: "X:I1 " in the protocol, I1 new on the screen.
-std::unique_ptr<TForm1> GameWithOneStep(WindowFixture& f)
-{
-    auto window = f.StartNewGame();
-    Type(*window, QStringLiteral("12345678"));
-    window->Button3Click();
-    return window;
-}
+// Row 1 typed in and filled by X, "X:I1 " in the protocol, and a folder for the output.
+struct GameWithOneStep {
+    QTemporaryDir dir;
+    WindowFixture f;
+    std::unique_ptr<TForm1> window = f.StartWithRowOneTyped();
+    GameWithOneStep() { window->Button3Click(); }
+    QString PathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+};
 
 // Runs the work in a forked child that is the user "nobody", for whom permission bits count;
 // what it returned there, or "SKIP" when the child may not change its user.
@@ -132,18 +132,17 @@ private slots:
 
     void PrintsTheBoardWithTitleAndOnRequestTheProtocol()
     {
-        QTemporaryDir dir;
-        WindowFixture f;
-        auto window = GameWithOneStep(f);
-        f.printTo = dir.filePath(QStringLiteral("druck.pdf"));
-        window->Drucken1Click();
+        GameWithOneStep g;
+        WindowFixture& f = g.f;
+        f.printTo = g.PathOf("druck.pdf");
+        g.window->Drucken1Click();
         QString text = PdfText(*f.printTo);
         QVERIFY2(text.contains(QStringLiteral("Neues Spiel – ") + Today()), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("9")));
         QVERIFY(!text.contains(QLatin1String("X:I1")));
 
         f.printProtocol = true;
-        window->Drucken1Click();
+        g.window->Drucken1Click();
         text = PdfText(*f.printTo);
         QVERIFY(text.contains(QLatin1String("X:I1")));
         QVERIFY(f.errors.isEmpty());
@@ -151,26 +150,26 @@ private slots:
         // Cancelled: nothing is printed.
         QVERIFY(QFile::remove(*f.printTo));
         f.printTo.reset();
-        window->Drucken1Click();
+        g.window->Drucken1Click();
         QCOMPARE(f.printDialogs, 3);
-        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(g.dir.path()).entryList(QDir::Files).isEmpty());
     }
 
     void SavesThePageAsPdfAndTheBoardAsPicture()
     {
-        QTemporaryDir dir;
-        WindowFixture f;
-        auto window = GameWithOneStep(f);
-        f.saveAnswer = dir.filePath(QStringLiteral("meine partie.sud"));
-        window->Speichern1Click();
+        GameWithOneStep g;
+        WindowFixture& f = g.f;
+        TForm1& window = *g.window;
+        f.saveAnswer = g.PathOf("meine partie.sud");
+        window.Speichern1Click();
 
-        f.exportAnswer = dir.filePath(QStringLiteral("seite.pdf"));
-        window->AlsPDFspeichern1Click();
+        f.exportAnswer = g.PathOf("seite.pdf");
+        window.AlsPDFspeichern1Click();
         QVERIFY(ReadFile(*f.exportAnswer).startsWith("%PDF"));
         QVERIFY(PdfText(*f.exportAnswer).contains(QStringLiteral("meine partie – ") + Today()));
 
-        f.exportAnswer = dir.filePath(QStringLiteral("brett.png"));
-        window->AlsBildspeichern1Click();
+        f.exportAnswer = g.PathOf("brett.png");
+        window.AlsBildspeichern1Click();
         const QImage picture(*f.exportAnswer, "PNG");
         QCOMPARE(picture.size(), QSize(PictureSide, PictureSide));
         QCOMPARE(picture.pixelColor(2 * 36, 2 * 100), CellColour);
@@ -179,8 +178,8 @@ private slots:
 
         // Cancelled: nothing more is written.
         f.exportAnswer.reset();
-        window->AlsBildspeichern1Click();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+        window.AlsBildspeichern1Click();
+        QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files).size(), 3);
         QVERIFY(f.errors.isEmpty());
     }
 
