@@ -60,8 +60,7 @@ QWidget* MemoArea(TForm1& window)
 // A game started with Neu and one typed digit: what a refused or failed drop must leave alone.
 std::unique_ptr<TForm1> StartTypedGame(WindowFixture& f)
 {
-    auto window = f.Start();
-    window->Neu1Click();
+    auto window = f.StartNewGame();
     Type(*window, QStringLiteral("9"));
     return window;
 }
