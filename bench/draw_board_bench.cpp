@@ -61,7 +61,7 @@ void PdfPageAllCandidates(benchmark::State& state)
         {
             QPdfWriter writer(&buffer);
             writer.setPageSize(QPageSize(QPageSize::A4));
-            PaintBoardPages(writer, fresh.game(), true, page);
+            benchmark::DoNotOptimize(PaintBoardPages(writer, fresh.game(), true, page));
         }
         benchmark::DoNotOptimize(bytes.size());
     }

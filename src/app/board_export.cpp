@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "files/atomic_file.h"
+#include "game/errors.h"
 
 QString PageTitle(const std::string& gameFileName, const QDate& date)
 {
@@ -35,7 +36,7 @@ QByteArray BoardPdf(const GameFields& game, bool showCandidates, const BoardPage
         writer.setTitle(page.Title);
         writer.setCreator(QStringLiteral("Tessarin"));
         writer.setPageSize(QPageSize(QPageSize::A4));
-        PaintBoardPages(writer, game, showCandidates, page);
+        if (!PaintBoardPages(writer, game, showCandidates, page)) throw IoError("PDF-Seite nicht erzeugt");
     }
     return bytes;
 }

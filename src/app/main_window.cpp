@@ -448,7 +448,8 @@ void TForm1::Drucken1Click()
         QPrinter printer(QPrinter::HighResolution);
         bool withProtocol = false;
         if (!seams_.AskPrint(this, printer, withProtocol)) return;
-        PaintBoardPages(printer, *game_, CheckBoxHilfe->isChecked(), PageOf(*game_, withProtocol));
+        if (!PaintBoardPages(printer, *game_, CheckBoxHilfe->isChecked(), PageOf(*game_, withProtocol)))
+            throw IoError("Drucken nicht möglich");
     });
 }
 

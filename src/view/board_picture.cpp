@@ -15,10 +15,7 @@ constexpr double BoardShareOfWidth = 0.9;
 
 QFont PageFont(double pixelSize)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
-    return font;
+    return QtCanvas::BoardFont(std::max(1, static_cast<int>(pixelSize)));
 }
 
 // Draws the text wrapped to the page's width from y on, starting a new page when it does
@@ -61,9 +58,10 @@ QImage BoardPicture(const GameFields& game, bool showCandidates, int side)
     return image;
 }
 
-void PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool showCandidates, const BoardPage& page)
+bool PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool showCandidates, const BoardPage& page)
 {
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     const double width = device.width();
     const double unit = width / 100;
     painter.setPen(Qt::black);
@@ -74,7 +72,7 @@ void PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool sho
     PaintBoardPicture(painter, QRectF((width - side) / 2, y, side, side), game, showCandidates);
     y += side + 3 * unit;
 
-    painter.setPen(Qt::black);
     painter.setFont(PageFont(2 * unit));
     for (const QString& line : page.ProtocolLines) y = DrawWrapped(painter, device, y, line);
+    return painter.end();
 }

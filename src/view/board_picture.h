@@ -28,5 +28,7 @@ struct BoardPage {
 };
 
 // The title line at the top of the first page, the board below it across most of the page's
-// width and centred, then the protocol lines. The device must not have a painter yet.
-void PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool showCandidates, const BoardPage& page);
+// width and centred, then the protocol lines. The device must not have a painter yet. False
+// when the device could not be painted on, such as a printer's output file that cannot be
+// written.
+bool PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool showCandidates, const BoardPage& page);

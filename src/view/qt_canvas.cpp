@@ -76,11 +76,6 @@ QRect QtCanvas::TakeDrawnRect()
     return std::exchange(drawn_, QRect());
 }
 
-void QtCanvas::SetStrokePen()
-{
-    painter_->setPen(ToQPen(Pen));
-}
-
 void QtCanvas::FillRect(const TRect& rect)
 {
     const QRect area = ToQRect(rect);
@@ -120,7 +115,7 @@ void QtCanvas::MoveTo(int x, int y)
 void QtCanvas::LineTo(int x, int y)
 {
     const QPoint end(x, y);
-    SetStrokePen();
+    painter_->setPen(ToQPen(Pen));
     painter_->drawLine(current_, end);
     const int reach = Pen.Width + 1;
     drawn_ |= QRect(current_, end).normalized().adjusted(-reach, -reach, reach, reach);
@@ -129,7 +124,7 @@ void QtCanvas::LineTo(int x, int y)
 
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    SetStrokePen();
+    painter_->setPen(ToQPen(Pen));
     painter_->setBrush(Qt::NoBrush);
     // Qt's outline of a w x h box covers w + 1 pixels; the box's right and bottom are outside.
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);

@@ -51,7 +51,6 @@ private:
         int Height = 0;
     };
     const ShapedText& Shaped(int pixelSize, const std::string& text);
-    void SetStrokePen();
 
     QPainter* painter_ = nullptr;
     QPoint current_;

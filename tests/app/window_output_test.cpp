@@ -147,11 +147,16 @@ private slots:
         QVERIFY(text.contains(QLatin1String("X:I1")));
         QVERIFY(f.errors.isEmpty());
 
-        // Cancelled: nothing is printed.
+        // A printer that cannot take the page says so.
         QVERIFY(QFile::remove(*f.printTo));
+        f.printTo = g.PathOf("fehlt/druck.pdf");
+        g.window->Drucken1Click();
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Drucken nicht möglich.")});
+
+        // Cancelled: nothing is printed.
         f.printTo.reset();
         g.window->Drucken1Click();
-        QCOMPARE(f.printDialogs, 3);
+        QCOMPARE(f.printDialogs, 4);
         QVERIFY(QDir(g.dir.path()).entryList(QDir::Files).isEmpty());
     }
 

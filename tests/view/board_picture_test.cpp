@@ -55,7 +55,7 @@ QByteArray PdfOf(const GameFields& game, bool showCandidates, const BoardPage& p
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    PaintBoardPages(writer, game, showCandidates, page);
+    if (!PaintBoardPages(writer, game, showCandidates, page)) qFatal("no painter on the PDF writer");
     return bytes;
 }
 
