@@ -41,8 +41,9 @@ QByteArray BoardPdf(const GameFields& game, bool showCandidates, const BoardPage
     return bytes;
 }
 
-QByteArray BoardPng(const GameFields& game, bool showCandidates)
+QByteArray BoardPictureFile(const QString& fileName, const GameFields& game, bool showCandidates)
 {
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return BoardSvg(game, showCandidates, PictureSide);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -24,8 +24,9 @@ BoardPage PageOf(const GameState& game, bool withProtocol);
 
 // The page as a one-page PDF document (more pages when the protocol runs on).
 QByteArray BoardPdf(const GameFields& game, bool showCandidates, const BoardPage& page);
-// The board alone as a PNG picture of PictureSide pixels.
-QByteArray BoardPng(const GameFields& game, bool showCandidates);
+// The board alone as a picture of PictureSide pixels: an SVG drawing when the file name ends
+// in ".svg", else a PNG image.
+QByteArray BoardPictureFile(const QString& fileName, const GameFields& game, bool showCandidates);
 
 // Replaces the file's content as a saved game does: a failed write leaves an old file as it
 // was. Raises IoError.

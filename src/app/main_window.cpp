@@ -467,9 +467,9 @@ void TForm1::AlsBildspeichern1Click()
 {
     Guarded([this] {
         const std::optional<QString> name =
-            seams_.AskExportFileName(this, QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png"));
+            seams_.AskExportFileName(this, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), QStringLiteral("png"));
         if (!name) return;
-        WriteExportFile(*name, BoardPng(*game_, CheckBoxHilfe->isChecked()));
+        WriteExportFile(*name, BoardPictureFile(*name, *game_, CheckBoxHilfe->isChecked()));
     });
 }
 

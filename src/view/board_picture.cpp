@@ -1,8 +1,10 @@
 // The board on printer pages, PDF pages and images.
 #include "view/board_picture.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QTextOption>
 #include <algorithm>
 
@@ -56,6 +58,22 @@ QImage BoardPicture(const GameFields& game, bool showCandidates, int side)
     QPainter painter(&image);
     PaintBoardPicture(painter, QRectF(0, 0, side, side), game, showCandidates);
     return image;
+}
+
+QByteArray BoardSvg(const GameFields& game, bool showCandidates, int side)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(side, side));
+    generator.setViewBox(QRect(0, 0, side, side));
+    generator.setTitle(QStringLiteral("Tessarin"));
+    QPainter painter(&generator);
+    painter.fillRect(QRect(0, 0, side, side), Qt::white);
+    PaintBoardPicture(painter, QRectF(0, 0, side, side), game, showCandidates);
+    painter.end();
+    return bytes;
 }
 
 bool PaintBoardPages(QPagedPaintDevice& device, const GameFields& game, bool showCandidates, const BoardPage& page)

@@ -19,6 +19,8 @@ void PaintBoardPicture(QPainter& painter, const QRectF& target, const GameFields
 
 // The board alone, drawn at side x side pixels.
 QImage BoardPicture(const GameFields& game, bool showCandidates, int side);
+// The board alone as an SVG drawing of side x side pixels: rectangles, lines and text.
+QByteArray BoardSvg(const GameFields& game, bool showCandidates, int side);
 
 // What a printed page shows besides the board.
 struct BoardPage {

@@ -1,6 +1,7 @@
 // The QPainter implementation of the board's canvas.
 #include "view/qt_canvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <QString>
@@ -102,7 +103,13 @@ void QtCanvas::TextOut(int x, int y, const std::string& text)
     const QRect cell(x, y, shaped.Advance, shaped.Height);
     painter_->fillRect(cell, ToQColor(Brush.Color));
     painter_->setPen(ToQColor(Font.Color));
-    painter_->drawGlyphRun(QPointF(x, y + shaped.Ascent), shaped.Glyphs);
+    // Vector devices keep the characters themselves, which an SVG file needs for its text.
+    if (painter_->paintEngine()->type() == QPaintEngine::Raster) {
+        painter_->drawGlyphRun(QPointF(x, y + shaped.Ascent), shaped.Glyphs);
+    } else {
+        painter_->setFont(BoardFont(Font.PixelSize));
+        painter_->drawText(QPoint(x, y + shaped.Ascent), QString::fromStdString(text));
+    }
     // Glyphs may reach past their cell.
     drawn_ |= cell.adjusted(-Font.PixelSize, -Font.PixelSize, Font.PixelSize, Font.PixelSize);
 }

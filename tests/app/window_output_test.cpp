@@ -179,12 +179,18 @@ private slots:
         QCOMPARE(picture.size(), QSize(PictureSide, PictureSide));
         QCOMPARE(picture.pixelColor(2 * 36, 2 * 100), CellColour);
         QCOMPARE(picture.pixelColor(2 * 160, 2 * 100), Black);
-        QCOMPARE(f.exportSuffixes, (QStringList{QStringLiteral("pdf"), QStringLiteral("png")}));
+        // A name ending in .svg gets the board as a drawing.
+        f.exportAnswer = g.PathOf("brett.SVG");
+        window.AlsBildspeichern1Click();
+        const QByteArray drawing = ReadFile(*f.exportAnswer);
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains(">9</text>"));
+        QCOMPARE(f.exportSuffixes, (QStringList{QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("png")}));
 
         // Cancelled: nothing more is written.
         f.exportAnswer.reset();
         window.AlsBildspeichern1Click();
-        QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(g.dir.path()).entryList(QDir::Files).size(), 4);
         QVERIFY(f.errors.isEmpty());
     }
 

@@ -190,6 +190,21 @@ private slots:
         QVERIFY(page.pixelColor(qRound(left - 5), qRound(boardTop + 100 * scale)) == White);
     }
 
+    void SvgHoldsTheBoardAsShapesAndText()
+    {
+        PictureGame g;
+        const QString svg = QString::fromUtf8(BoardSvg(g.t.game(), false, 948));
+        QVERIFY(svg.contains(QLatin1String("<svg")));
+        QVERIFY(svg.contains(QLatin1String("width=\"948\"")) || svg.contains(QLatin1String("width=\"948px\"")));
+        QVERIFY(!svg.contains(QLatin1String("<image")));
+        // Labels A..I and 1..9, then the three digits: each its own text.
+        QCOMPARE(svg.count(QLatin1String("</text>")), 18 + 3);
+        for (const char* digit : {">5</text>", ">7</text>", ">3</text>", ">A</text>", ">9</text>"})
+            QVERIFY2(svg.contains(QLatin1String(digit)), digit);
+        const QString analysed = QString::fromUtf8(BoardSvg(g.t.game(), true, 948));
+        QVERIFY(analysed.count(QLatin1String("</text>")) > 18 + 3 + 70 * 5);
+    }
+
     void ProtocolRunsOnToFurtherPages()
     {
         QTemporaryDir dir;
