@@ -35,8 +35,7 @@ depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 # The computed libraries and the ones Qt and fontconfig load by name.
 for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
-  qt6-qpa-plugins qt6-translations-l10n \
-  fonts-dejavu-core; do
+  qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
   grep -qxF "$dependency" <<<"$names" || fail "Depends lacks $dependency: $depends"
 done
 description=$(field Description)
