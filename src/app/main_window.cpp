@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <exception>
+#include <new>
 
 #include "app/board_export.h"
 #include "app/busy_wait.h"
@@ -270,6 +272,11 @@ void TForm1::Guarded(Action&& action)
         action();
     } catch (const TessarinError& error) {
         seams_.ShowError(this, QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        // The failed request was large as a rule, so the box itself still finds memory.
+        seams_.ShowError(this, QStringLiteral("Zu wenig Arbeitsspeicher"));
+    } catch (const std::exception& error) {
+        seams_.ShowError(this, QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -108,7 +108,8 @@ private:
     template <class Steps>
     void DrawOnBoard(Steps&& steps);
     void SwitchTimerOn();
-    // Runs a handler; a range or I/O error ends it and is shown in the error box.
+    // Runs a handler; any error ends it (a range or I/O error, lack of memory, any standard
+    // exception) and is shown in the error box, and the program goes on.
     template <class Action>
     void Guarded(Action&& action);
 

@@ -1,6 +1,6 @@
 // The window's commands: the repaint timer after Teste and Tip, the solving buttons'
 // repaints, and the file commands Öffnen, Speichern and the open from the command line with
-// their captions, dialogs and errors.
+// their captions, dialogs and errors; any error in a handler is shown and the program goes on.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "app/digit_panel.h"
 #include "test_game.h"
@@ -60,6 +63,19 @@ void AnswerNextDialog(QString& seen, Qt::Key key)
         QTest::keyClick(box, key);
     });
 }
+
+// Errors that are not the program's own, as a handler may meet them, with the box's text.
+struct ForeignError {
+    const char* name;
+    std::function<void()> raise;
+    const char* message;
+};
+
+const ForeignError ForeignErrors[] = {
+    {"out of memory", [] { throw std::bad_alloc(); }, "Zu wenig Arbeitsspeicher."},
+    {"a standard exception", [] { throw std::length_error("vector::_M_default_append"); },
+     "Unerwarteter Fehler: vector::_M_default_append."},
+};
 
 }  // namespace
 
@@ -208,6 +224,39 @@ private slots:
         window->ffnen1Click();
         QCOMPARE(f.errors.size(), 2);
         QCOMPARE(window->Game().Grid[0][0], 9);
+    }
+
+    void AnyErrorIsShownAndThePlayGoesOn_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(ForeignErrors)); ++i) QTest::newRow(ForeignErrors[i].name) << i;
+    }
+
+    void AnyErrorIsShownAndThePlayGoesOn()
+    {
+        QFETCH(int, index);
+        const ForeignError& error = ForeignErrors[index];
+        WindowFixture f;
+        WindowSeams seams = f.Seams();
+        seams.AskOpenFileName = [&error](QWidget*) -> std::optional<QString> {
+            error.raise();
+            return std::nullopt;
+        };
+        TForm1 window({}, seams);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Neu1Click();
+        Type(window, QStringLiteral("9"));
+
+        window.ffnen1Click();
+
+        QCOMPARE(f.errors, QStringList{QString::fromUtf8(error.message)});
+        QCOMPARE(window.Game().Grid[0][0], 9);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velkaro Tessarin    -    Neue Datei"));
+        // The window still answers: the entry goes on in the next cell.
+        Type(window, QStringLiteral("8"));
+        QCOMPARE(window.Game().Grid[1][0], 8);
+        QVERIFY(window.isVisible());
     }
 
     void SaveWritesTheGameAndTakesItsName()
