@@ -10,6 +10,7 @@
 
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "files/atomic_file.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ QIcon WindowIcon()
 
 int main(int argc, char* argv[])
 {
+    // Before anything is written: a save over the file-size limit fails and the game stays open.
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     // The launcher's name, so that the task bar counts the window as the launcher's.

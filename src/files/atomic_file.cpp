@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
@@ -163,4 +164,9 @@ void ReplaceFileContent(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         throw;
     }
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

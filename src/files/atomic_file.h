@@ -1,5 +1,6 @@
 // The program's file access on POSIX: a bounded read of regular files only, the atomic
-// replace of a file's content, and the German messages of failed file operations.
+// replace of a file's content, the German messages of failed file operations, and the process
+// setting that turns a write over the file-size limit into such a failure.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,10 @@
 // "Datei nicht gefunden", "Ungültiger Dateiname", "Zu viele geöffnete Dateien",
 // "Dateizugriff verweigert", "Zu wenig Speicherplatz", or "E/A-Fehler <code>".
 IoError IoErrorFromErrno(int errorNumber);
+
+// A write past the file-size limit (RLIMIT_FSIZE) then fails with EFBIG, which is "Zu wenig
+// Speicherplatz", instead of ending the program with SIGXFSZ. Called once at program start.
+void IgnoreFileSizeSignal();
 
 // The whole content of a regular file of at most maxBytes bytes. Anything else (a FIFO, a
 // device, a socket) is refused before a byte is read and without blocking, a folder with

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "file_fixtures.h"
+#include "files/atomic_file.h"
 #include "files/game_file.h"
 #include "files/text_encoding.h"
 #include "game/errors.h"
@@ -239,27 +240,42 @@ TEST(SaveGame, FailsOnAReadOnlyFolderOrFileAndLeavesTheOldFile)
     }
 }
 
-TEST(SaveGame, AWriteThatFailsHalfWayLeavesTheOldFile)
+// The program ignores SIGXFSZ from its start; the child resets it first, so that only
+// IgnoreFileSizeSignal keeps it alive when the write reaches the limit.
+TEST(SaveGame, AWriteOverTheFileSizeLimitFailsAndLeavesTheOldFile)
 {
-    TempFolder folder;
-    const std::string path = folder / "partie.sud";
-    const std::string oldBytes = Repeat(EmptyGridLine, 9) + "\r\n";
-    WriteBytes(path, oldBytes);
     TestGame t;
     PlaySmallGame(t);
     t->GameFileName = "alt.sud";
+    const rlim_t newSize = GameFileText(t.game()).size();
+    struct Case {
+        const char* name;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"not a byte may be written", 0},
+        {"the write stops half way", newSize / 2},
+        {"the last byte is missing", newSize - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder / "partie.sud";
+        const std::string oldBytes = Repeat(EmptyGridLine, 9) + "\r\n";
+        WriteBytes(path, oldBytes);
 
-    const std::string outcome = RunInChild([&] {
-        // Files may grow to 64 bytes only; the signal would end the child instead of the write.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64, 64};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
-        return Describe(SaveExpectingFailure(t.game(), path));
-    });
+        const std::string outcome = RunInChild([&] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            IgnoreFileSizeSignal();
+            const rlimit limit{c.limit, c.limit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+            return Describe(SaveExpectingFailure(t.game(), path)) + " | still running";
+        });
 
-    EXPECT_EQ(outcome, "Zu wenig Speicherplatz | alt.sud");
-    EXPECT_EQ(ReadBytes(path), oldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"partie.sud"});
+        EXPECT_EQ(outcome, "Zu wenig Speicherplatz | alt.sud | still running");
+        EXPECT_EQ(ReadBytes(path), oldBytes);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"partie.sud"});
+    }
 }
 
 }  // namespace
