@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/resource.h>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
 #include "app/digit_panel.h"
+#include "files/atomic_file.h"
 #include "test_game.h"
 #include "window_fixture.h"
 
@@ -303,6 +305,31 @@ private slots:
         QVERIFY(CellShows(*window, 0, 0, Qt::black));
         QCOMPARE(f.errors.size(), 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void SaveOverTheFileSizeLimitIsAnErrorAndThePlayGoesOn()
+    {
+        QTemporaryDir dir;
+        WindowFixture f;
+        auto window = f.Start();
+        f.openAnswer = WriteFile(dir, QStringLiteral("alt.sud"), GameBytes);
+        window->ffnen1Click();
+        IgnoreFileSizeSignal();  // as the program does at its start
+        rlimit unlimited{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        rlimit small = unlimited;
+        small.rlim_cur = sizeof GameBytes / 2;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        f.saveAnswer = f.openAnswer;
+        window->Speichern1Click();
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Zu wenig Speicherplatz.")});
+        QCOMPARE(ReadFile(*f.openAnswer), QByteArray(GameBytes));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.sud")});
+        QCOMPARE(window->Game().HistoryCount, 2);
+        QTest::mouseClick(Child<QPushButton>(*window, "Button3"), Qt::LeftButton);
+        QCOMPARE(window->Game().HistoryCount, 3);
     }
 
     void SaveBeforeAnyGameAnswersWithDialogs_data()
