@@ -25,10 +25,9 @@ void SolveAll(GameState& game, Canvas& canvas)
 
 void StepSolve(GameState& game, Canvas& canvas)
 {
-    LogStep(game, [&] {
-        SolveAll(game, canvas);
-        return std::string(SolveLine);
-    });
+    // The line goes into the protocol before the solving starts, as the step's own record.
+    LogStep(game, [] { return std::string(SolveLine); });
+    SolveAll(game, canvas);
 }
 
 std::vector<int> TipCells(GameState& game)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "game/errors.h"
 #include "solver/auto_solve.h"
@@ -104,6 +105,27 @@ TEST(Alle, FinishesWithBlockLineEliminationsWhatSinglesLeave)
     EXPECT_EQ(RowsOfGrid(t->Grid), RowsOfGrid(OnlySolution(BlockLinePuzzle)));
     EXPECT_FALSE(canvas.Calls(CanvasCall::Arc).empty()) << "the analysis marked what it struck";
     EXPECT_EQ(t->FirstBadStep, 0);
+}
+
+// The protocol line stands before the first mark of the analysis is drawn.
+TEST(Alle, LogsItsLineBeforeItSolves)
+{
+    TestGame t(BlockLinePuzzle);
+    struct LinesAtFirstMark : NullCanvas {
+        const TestGame* game = nullptr;
+        std::vector<std::string> lines;
+        bool seen = false;
+        void Arc(int, int, int, int, int, int, int, int) override
+        {
+            if (!std::exchange(seen, true)) lines = game->lines();
+        }
+    } canvas;
+    canvas.game = &t;
+
+    StepSolve(t.game(), canvas);
+
+    ASSERT_TRUE(canvas.seen) << "the puzzle should need the analysis";
+    EXPECT_EQ(canvas.lines, std::vector<std::string>{"Solve"});
 }
 
 TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
