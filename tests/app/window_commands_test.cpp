@@ -36,6 +36,15 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+// A window with the game of GameBytes opened from "alt.sud" in the folder.
+std::unique_ptr<TForm1> StartWithOpenedGame(WindowFixture& f, const QTemporaryDir& dir)
+{
+    auto window = f.Start();
+    f.openAnswer = WriteFile(dir, QStringLiteral("alt.sud"), GameBytes);
+    window->ffnen1Click();
+    return window;
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
@@ -265,9 +274,7 @@ private slots:
     {
         QTemporaryDir dir;
         WindowFixture f;
-        auto window = f.Start();
-        f.openAnswer = WriteFile(dir, QStringLiteral("alt.sud"), GameBytes);
-        window->ffnen1Click();
+        auto window = StartWithOpenedGame(f, dir);
         const QString target = dir.filePath(QStringLiteral("neu.sud"));
         f.saveAnswer = target;
         window->Speichern1Click();
@@ -311,9 +318,7 @@ private slots:
     {
         QTemporaryDir dir;
         WindowFixture f;
-        auto window = f.Start();
-        f.openAnswer = WriteFile(dir, QStringLiteral("alt.sud"), GameBytes);
-        window->ffnen1Click();
+        auto window = StartWithOpenedGame(f, dir);
         IgnoreFileSizeSignal();  // as the program does at its start
         rlimit unlimited{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);

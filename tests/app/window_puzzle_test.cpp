@@ -53,6 +53,22 @@ void NeuAndType(TForm1& window, std::string_view line)
     Type(window, keys);
 }
 
+// A digit-panel move on a cell, as the mouse makes it.
+void Play(TForm1& window, int col, int row, int digit)
+{
+    ClickCell(window, col, row);
+    const QByteArray panel = "DigitPanel" + QByteArray::number(digit);
+    window.PanelNumMouseDown(Child<DigitPanel>(window, panel.constData()));
+}
+
+// The newspaper puzzle pasted, then C1 played as 4, its digit in the solution: a game in play.
+void PasteNewspaperAndPlay(TForm1& window)
+{
+    SetClipboard(NewspaperText);
+    Trigger(window, "RaetselEinfuegen1");
+    Play(window, 2, 0, 4);
+}
+
 bool BoardShowsRed(const TForm1& window)
 {
     for (int col = 0; col < 9; ++col)
@@ -159,10 +175,7 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         auto window = f.Start();
-        SetClipboard(NewspaperText);
-        Trigger(*window, "RaetselEinfuegen1");
-        ClickCell(*window, 2, 0);
-        window->PanelNumMouseDown(Child<DigitPanel>(*window, "DigitPanel4"));
+        PasteNewspaperAndPlay(*window);
         const DigitGrid grid = window->Game().Grid;
         const QStringList lines = MemoLines(*window);
 
@@ -197,8 +210,7 @@ private slots:
         Trigger(*window, "RaetselKopieren1");
         QCOMPARE(Clipboard(), NewspaperText);
 
-        ClickCell(*window, 2, 0);
-        window->PanelNumMouseDown(Child<DigitPanel>(*window, "DigitPanel4"));
+        Play(*window, 2, 0, 4);
         Trigger(*window, "StandKopieren1");
         QString board = NewspaperText;
         board[2] = QLatin1Char('4');
@@ -246,13 +258,9 @@ private slots:
     {
         WindowFixture f;
         auto window = f.Start();
-        SetClipboard(NewspaperText);
-        Trigger(*window, "RaetselEinfuegen1");
-        ClickCell(*window, 2, 0);
-        window->PanelNumMouseDown(Child<DigitPanel>(*window, "DigitPanel4"));  // C1 is 4 in the solution
+        PasteNewspaperAndPlay(*window);
         Trigger(*window, "StandPruefen1");
-        ClickCell(*window, 3, 0);
-        window->PanelNumMouseDown(Child<DigitPanel>(*window, "DigitPanel2"));  // D1 is 6; 2 is still a candidate
+        Play(*window, 3, 0, 2);  // D1 is 6; 2 is still a candidate
         const QStringList lines = MemoLines(*window);
         Trigger(*window, "StandPruefen1");
         QCOMPARE(f.messages, (QStringList{"Stand prüfen|Der Stand ist noch lösbar.",
@@ -312,10 +320,7 @@ private slots:
     {
         WindowFixture f;
         auto window = f.Start();
-        SetClipboard(NewspaperText);
-        Trigger(*window, "RaetselEinfuegen1");
-        ClickCell(*window, 2, 0);
-        window->PanelNumMouseDown(Child<DigitPanel>(*window, "DigitPanel4"));
+        PasteNewspaperAndPlay(*window);
 
         auto* memo = Child<QPlainTextEdit>(*window, "Memo1");
         memo->setFocus();
