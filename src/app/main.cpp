@@ -6,11 +6,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "files/atomic_file.h"
+#include "solver/path_command.h"
 
 namespace {
 
@@ -28,6 +31,13 @@ int main(int argc, char* argv[])
 {
     // Before anything is written: a save over the file-size limit fails and the game stays open.
     IgnoreFileSizeSignal();
+    // The solving path goes to the terminal, without a window or a display.
+    if (argc > 1 && std::string_view(argv[1]) == "--loesungsweg") {
+        const CommandOutput output = SolutionPathCommand(argc > 2 ? argv[2] : "");
+        std::cout << output.Out << std::flush;
+        std::cerr << output.Err << std::flush;
+        return output.ExitStatus;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
     // The launcher's name, so that the task bar counts the window as the launcher's.

@@ -21,6 +21,7 @@
 #include "app/busy_wait.h"
 #include "app/caption.h"
 #include "app/digit_panel.h"
+#include "app/explain_window.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
 #include "app/pixel_font.h"
@@ -35,8 +36,10 @@
 #include "solver/puzzle_check.h"
 #include "solver/puzzle_generator.h"
 #include "solver/singles.h"
+#include "solver/step_explainer.h"
 #include "solver/twin_analysis.h"
 #include "solver/unit_matching.h"
+#include "view/board_marks.h"
 #include "view/board_view.h"
 #include "view/qt_canvas.h"
 
@@ -116,6 +119,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateControls();
     CreateMenu();
     CreatePuzzleMenus();
+    CreateExplainMenu();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -222,11 +226,23 @@ void TForm1::CreatePuzzleMenus()
     NeuesRaetsel1 = new QMenu(QStringLiteral("Neues &Rätsel"), Datei1);
     NeuesRaetsel1->setObjectName(QStringLiteral("NeuesRaetsel1"));
     Datei1->insertMenu(ffnen1, NeuesRaetsel1);
-    const char* const levelCaptions[] = {"&leicht", "&mittel", "&schwer"};
+    struct LevelItem {
+        const char* caption;
+        const char* name;
+        const char* tip;
+    };
+    const LevelItem levelItems[] = {
+        {"&Leicht", "leicht", "Ein neues Rätsel, das allein mit Einern zu lösen ist"},
+        {"&Mittel", "mittel", "Ein neues Rätsel, das höchstens Block-Linien-Schlüsse und Paare braucht"},
+        {"&Schwer", "schwer", "Ein neues Rätsel, das Drillinge, X-Wings, Wings oder Färbungen braucht, aber keine Ketten"},
+        {"Se&hr schwer", "sehrschwer", "Ein neues Rätsel, das Ketten braucht, aber kein Raten"},
+    };
     for (const PuzzleLevel level : PuzzleLevels) {
-        QAction* action = NeuesRaetsel1->addAction(QString::fromUtf8(levelCaptions[static_cast<int>(level)]),
-                                                   this, [this, level] { NeuesRaetselClick(level); });
-        action->setObjectName(QStringLiteral("NeuesRaetsel_") + QString::fromStdString(LevelName(level)));
+        const LevelItem& item = levelItems[static_cast<int>(level)];
+        QAction* action = NeuesRaetsel1->addAction(QString::fromUtf8(item.caption), this,
+                                                   [this, level] { NeuesRaetselClick(level); });
+        action->setObjectName(QStringLiteral("NeuesRaetsel_") + QLatin1String(item.name));
+        action->setStatusTip(QString::fromUtf8(item.tip));
     }
 
     Bearbeiten1 = new QMenu(QStringLiteral("&Bearbeiten"), this);
@@ -245,6 +261,23 @@ void TForm1::CreatePuzzleMenus()
     Bearbeiten1->addSeparator();
     add("RaetselPruefen1", "Rätsel &prüfen", &TForm1::RaetselPruefenClick);
     add("StandPruefen1", "Stand p&rüfen", &TForm1::StandPruefenClick);
+}
+
+void TForm1::CreateExplainMenu()
+{
+    Erklaeren1 = new QMenu(QStringLiteral("&Erklären"), this);
+    Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
+    menuBar()->insertMenu(Hilfe1, Erklaeren1);
+    QAction* step = Erklaeren1->addAction(QStringLiteral("Nächsten Schritt &erklären"), this,
+                                          &TForm1::SchrittErklaerenClick);
+    step->setObjectName(QStringLiteral("SchrittErklaeren1"));
+    step->setShortcut(QKeySequence(Qt::Key_F2));
+    // The key works from the explanation window too.
+    step->setShortcutContext(Qt::ApplicationShortcut);
+    step->setStatusTip(QStringLiteral("Erklärt, welche Ziffer als Nächstes wohin gehört und warum; gesetzt wird nichts"));
+    QAction* path = Erklaeren1->addAction(QStringLiteral("&Lösungsweg"), this, &TForm1::LoesungswegClick);
+    path->setObjectName(QStringLiteral("Loesungsweg1"));
+    path->setStatusTip(QStringLiteral("Zeigt den ganzen Lösungsweg vom jetzigen Stand an, Schritt für Schritt"));
 }
 
 void TForm1::FormCreate(const std::string& firstArgument)
@@ -641,5 +674,43 @@ void TForm1::NeuesRaetselClick(PuzzleLevel level)
             puzzle = GeneratePuzzle(level, puzzleRandom_, [&wait] { return wait.KeepGoing(); });
         }
         if (puzzle) StartPuzzle(*puzzle);
+    });
+}
+
+ExplainWindow* TForm1::ExplainForm()
+{
+    if (FormExplain == nullptr) {
+        FormExplain = new ExplainWindow(this);
+        FormExplain->MarkCells = [this](const std::vector<Cell>& cells) { Guarded([&] { MarkCells(cells); }); };
+    }
+    return FormExplain;
+}
+
+void TForm1::MarkCells(const std::vector<Cell>& cells)
+{
+    std::vector<int> numbers;
+    for (const Cell& cell : cells) numbers.push_back(CellNumber(cell.Col, cell.Row));
+    DrawOnBoard([&](Canvas& canvas) {
+        DrawBoard(canvas);
+        DrawTipCircles(canvas, numbers);
+    });
+    SwitchTimerOn();
+}
+
+void TForm1::SchrittErklaerenClick()
+{
+    Guarded([this] {
+        if (BannerVisible()) return;
+        const ExplainedStep step = ExplainNextStep(game_->StartGrid, game_->Grid, game_->Candidates);
+        ExplainForm()->ShowStep(step);
+        if (step.Kind == StepKind::Placement || step.Kind == StepKind::WrongDigit) MarkCells(step.Cells);
+    });
+}
+
+void TForm1::LoesungswegClick()
+{
+    Guarded([this] {
+        if (BannerVisible()) return;
+        ExplainForm()->ShowPath(FindSolutionPath(game_->StartGrid, game_->Grid, game_->Candidates));
     });
 }

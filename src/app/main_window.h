@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/board_surface.h"
 #include "app/dialogs.h"
@@ -23,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class DigitPanel;
+class ExplainWindow;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
@@ -89,11 +91,19 @@ public slots:
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
 
+    // The Erklären menu: the next step (F2) and the whole path, in the explanation window.
+    void SchrittErklaerenClick();
+    void LoesungswegClick();
+
 private:
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    void CreateExplainMenu();
+    ExplainWindow* ExplainForm();
+    // Circles the cells as Tip circles its cells, until the repaint timer wipes them.
+    void MarkCells(const std::vector<Cell>& cells);
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -148,6 +158,8 @@ private:
     QMenu* Bearbeiten1;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    QMenu* Erklaeren1;
+    ExplainWindow* FormExplain = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;

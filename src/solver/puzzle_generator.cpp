@@ -28,6 +28,6 @@ std::optional<DigitGrid> GeneratePuzzle(PuzzleLevel level, std::mt19937& random,
     for (bool first = true;; first = false) {
         if (!first && keepGoing && !keepGoing()) return std::nullopt;
         const DigitGrid puzzle = MakeMinimalPuzzle(random);
-        if (RatePuzzle(puzzle) == level) return puzzle;
+        if (RatePuzzle(puzzle, level) == level) return puzzle;
     }
 }

@@ -14,7 +14,7 @@
 // cannot go later either, when fewer givens are left.
 DigitGrid MakeMinimalPuzzle(std::mt19937& random);
 
-// Draws minimal puzzles until one has the level. keepGoing is asked before every further
+// Draws minimal puzzles until one has the level; one that needs guessing has none. keepGoing is asked before every further
 // draw; when it answers false the search stops and gives nothing.
 std::optional<DigitGrid> GeneratePuzzle(PuzzleLevel level, std::mt19937& random,
                                         const std::function<bool()>& keepGoing = {});

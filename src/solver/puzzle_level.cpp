@@ -1,55 +1,16 @@
-// Rating a puzzle with the real techniques on a scratch game.
+// Rating a puzzle by the technique solver, from the givens to the full board.
 #include "solver/puzzle_level.h"
 
-#include <memory>
-
-#include "game/game_state.h"
-#include "game/given_entry.h"
-#include "solver/auto_solve.h"
-#include "solver/singles.h"
+#include <algorithm>
 
 namespace {
 
-class SilentBeeper : public Beeper {
-public:
-    void Beep() override {}
-};
-
-class Unticked : public Setting {
-public:
-    bool IsChecked() const override { return false; }
-};
-
-// A game nobody sees; it lives on the heap because its history is large.
-struct ScratchGame {
-    SilentBeeper beeper;
-    Unticked refuseImpossible;
-    ProtocolList protocol;
-    GameState game{beeper, refuseImpossible, protocol};
-};
-
-void TypeGivens(GameState& game, const DigitGrid& puzzle)
+bool IsFull(const DigitGrid& grid)
 {
-    game.ClearBoard();
-    EnterGivens(game, puzzle);
-}
-
-bool IsFull(const GameState& game)
-{
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            if (!game.IsFilled(col, row)) return false;
+    for (const auto& column : grid)
+        for (const int value : column)
+            if (value < 1) return false;
     return true;
-}
-
-// X, Y and Einzelne in turn until a round of the three places nothing.
-void RepeatSingles(GameState& game)
-{
-    for (bool placed = true; placed;) {
-        placed = SolveRows(game) != NoCell;
-        placed = SolveCols(game) != NoCell || placed;
-        placed = SolveSingles(game) != NoCell || placed;
-    }
 }
 
 }  // namespace
@@ -58,24 +19,47 @@ std::string LevelName(PuzzleLevel level)
 {
     switch (level) {
     case PuzzleLevel::Easy:
-        return "leicht";
+        return "Leicht";
     case PuzzleLevel::Medium:
-        return "mittel";
+        return "Mittel";
     case PuzzleLevel::Hard:
+        return "Schwer";
+    case PuzzleLevel::VeryHard:
         break;
     }
-    return "schwer";
+    return "Sehr schwer";
 }
 
-PuzzleLevel RatePuzzle(const DigitGrid& puzzle)
+PuzzleLevel LevelOfTechnique(Technique technique)
 {
-    const auto scratch = std::make_unique<ScratchGame>();
-    GameState& game = scratch->game;
-    TypeGivens(game, puzzle);
-    RepeatSingles(game);
-    if (IsFull(game)) return PuzzleLevel::Easy;
-    TypeGivens(game, puzzle);
-    NullCanvas canvas;
-    SolveAll(game, canvas);
-    return IsFull(game) ? PuzzleLevel::Medium : PuzzleLevel::Hard;
+    if (technique <= Technique::HiddenSingleColumn) return PuzzleLevel::Easy;
+    if (technique <= Technique::HiddenPair) return PuzzleLevel::Medium;
+    if (technique <= Technique::BugPlusOne) return PuzzleLevel::Hard;
+    return PuzzleLevel::VeryHard;
+}
+
+std::optional<PuzzleLevel> RatePuzzle(const DigitGrid& puzzle, PuzzleLevel ceiling)
+{
+    DigitGrid grid = puzzle;
+    CandidateSet candidates = CandidatesOf(grid);
+    PuzzleLevel level = PuzzleLevel::Easy;
+    while (!IsFull(grid)) {
+        const std::optional<Deduction> found = FindDeduction(grid, candidates, true);
+        if (!found) return std::nullopt;
+        const PuzzleLevel needed = LevelOfTechnique(found->Kind);
+        if (needed > ceiling) return std::nullopt;
+        level = std::max(level, needed);
+        const DigitGrid before = grid;
+        const CandidateSet struck = candidates;
+        ApplyDeduction(grid, candidates, *found);
+        if (grid == before && candidates == struck) return std::nullopt;
+    }
+    return level;
+}
+
+std::string LevelSentence(const DigitGrid& puzzle)
+{
+    const std::optional<PuzzleLevel> level = RatePuzzle(puzzle);
+    if (!level) return "Stufe: nur mit Raten lösbar, die Techniken reichen nicht.";
+    return "Stufe: " + LevelName(*level) + ".";
 }

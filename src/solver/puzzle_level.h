@@ -1,22 +1,34 @@
-// The levels of new puzzles, defined by how far Tessarin's own aids get, so that the player
-// knows what to expect: leicht falls to X, Y and Einzelne pressed again and again; mittel needs
-// Alle (Zwilling besides the three); schwer is left unfinished by Alle.
+// The levels of puzzles, defined by the hardest technique that a player needs from the givens:
+// Leicht takes singles only; Mittel up to locked candidates and pairs; Schwer up to triples,
+// quads, fish, wings, Skyscraper, Kite, colouring and the uniqueness techniques; Sehr schwer
+// needs chains but no guessing.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/board_types.h"
+#include "solver/techniques.h"
 
-enum class PuzzleLevel { Easy, Medium, Hard };
+enum class PuzzleLevel { Easy, Medium, Hard, VeryHard };
 
-inline constexpr std::array<PuzzleLevel, 3> PuzzleLevels = {PuzzleLevel::Easy, PuzzleLevel::Medium,
-                                                            PuzzleLevel::Hard};
+inline constexpr std::array<PuzzleLevel, 4> PuzzleLevels = {PuzzleLevel::Easy, PuzzleLevel::Medium,
+                                                            PuzzleLevel::Hard, PuzzleLevel::VeryHard};
 
-// "leicht", "mittel", "schwer".
+// "Leicht", "Mittel", "Schwer", "Sehr schwer".
 std::string LevelName(PuzzleLevel level);
 
-// The level of a puzzle with exactly one solution. The givens are typed into a scratch game as
-// the keyboard would; then X, Y and Einzelne run in turn until a round places nothing (Easy when
-// that fills the board); else, from the givens again, one Alle (Medium when that fills it).
-PuzzleLevel RatePuzzle(const DigitGrid& puzzle);
+// The level at which a technique counts.
+PuzzleLevel LevelOfTechnique(Technique technique);
+
+// The level of a puzzle with exactly one solution: the simplest deduction is made again and again
+// from the givens, and the hardest one made sets the level. Nothing when the techniques stop
+// before the board is full (the puzzle needs guessing), or, with a ceiling, as soon as a
+// technique above the ceiling is needed.
+std::optional<PuzzleLevel> RatePuzzle(const DigitGrid& puzzle,
+                                      PuzzleLevel ceiling = PuzzleLevel::VeryHard);
+
+// The level as a sentence for the player: "Stufe: Mittel.", or that the techniques do not
+// finish the puzzle without guessing.
+std::string LevelSentence(const DigitGrid& puzzle);

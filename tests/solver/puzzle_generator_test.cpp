@@ -1,5 +1,6 @@
 // Levels and new puzzles: the level rules on puzzles whose level is known, and generated
-// puzzles for many seeds, each unique, minimal and of the level asked for.
+// puzzles for many seeds, each unique, minimal and of the level asked for: a player with the
+// techniques of the level finishes it, one with those of the level below does not.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,11 +8,9 @@
 
 #include "puzzles.h"
 #include "game/puzzle_text.h"
-#include "solver/auto_solve.h"
 #include "solver/exact_solver.h"
 #include "solver/puzzle_generator.h"
-#include "solver/singles.h"
-#include "test_game.h"
+#include "solver/techniques.h"
 
 namespace {
 
@@ -23,10 +22,6 @@ struct LevelCase {
 
 const LevelCase levelCases[] = {
     {"NewspaperFallsToSingles", NewspaperLine, PuzzleLevel::Easy},
-    {"BlockLineNeedsZwilling", BlockLineLine, PuzzleLevel::Medium},
-    {"GuessingDefeatsAlle", GuessingLine, PuzzleLevel::Hard},
-    {"AIEscargot", HardestPuzzles[0].line, PuzzleLevel::Hard},
-    {"GoldenNugget", HardestPuzzles[3].line, PuzzleLevel::Hard},
 };
 
 class LevelRules : public testing::TestWithParam<LevelCase> {};
@@ -39,50 +34,64 @@ TEST_P(LevelRules, RateKnownPuzzles)
 INSTANTIATE_TEST_SUITE_P(Puzzles, LevelRules, testing::ValuesIn(levelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LevelNames, AreTheGermanWords)
+// Puzzles that the techniques leave unfinished have no level: they need guessing.
+TEST(LevelRules, GuessingGivesNoLevel)
 {
-    EXPECT_EQ(LevelName(PuzzleLevel::Easy), "leicht");
-    EXPECT_EQ(LevelName(PuzzleLevel::Medium), "mittel");
-    EXPECT_EQ(LevelName(PuzzleLevel::Hard), "schwer");
+    for (const std::size_t hardest : {0, 1, 3}) {
+        SCOPED_TRACE(HardestPuzzles[hardest].name);
+        EXPECT_EQ(RatePuzzle(GridFromLine(HardestPuzzles[hardest].line)), std::nullopt);
+    }
 }
 
-bool IsFull(const GameState& game)
+TEST(LevelNames, AreTheGermanWords)
 {
-    for (int col = 0; col < 9; ++col)
-        for (int row = 0; row < 9; ++row)
-            if (!game.IsFilled(col, row)) return false;
+    EXPECT_EQ(LevelName(PuzzleLevel::Easy), "Leicht");
+    EXPECT_EQ(LevelName(PuzzleLevel::Medium), "Mittel");
+    EXPECT_EQ(LevelName(PuzzleLevel::Hard), "Schwer");
+    EXPECT_EQ(LevelName(PuzzleLevel::VeryHard), "Sehr schwer");
+    EXPECT_EQ(LevelSentence(GridFromLine(NewspaperLine)), "Stufe: Leicht.");
+    EXPECT_EQ(LevelSentence(GridFromLine(HardestPuzzles[0].line)),
+              "Stufe: nur mit Raten lösbar, die Techniken reichen nicht.");
+}
+
+TEST(LevelOfTechnique, FollowsTheOrderOfDifficulty)
+{
+    const std::pair<Technique, PuzzleLevel> cases[] = {
+        {Technique::FullHouse, PuzzleLevel::Easy},          {Technique::HiddenSingleColumn, PuzzleLevel::Easy},
+        {Technique::LockedPointing, PuzzleLevel::Medium},   {Technique::HiddenPair, PuzzleLevel::Medium},
+        {Technique::NakedTriple, PuzzleLevel::Hard},        {Technique::XWing, PuzzleLevel::Hard},
+        {Technique::TwoStringKite, PuzzleLevel::Hard},      {Technique::SimpleColouring, PuzzleLevel::Hard},
+        {Technique::UniqueRectangle2, PuzzleLevel::Hard},   {Technique::XChain, PuzzleLevel::VeryHard},
+        {Technique::AlternatingChain, PuzzleLevel::VeryHard},
+    };
+    for (const auto& [technique, level] : cases) EXPECT_EQ(LevelOfTechnique(technique), level) << TechniqueName(technique);
+}
+
+bool IsFull(const DigitGrid& grid)
+{
+    for (const auto& column : grid)
+        for (const int value : column)
+            if (value < 1) return false;
     return true;
 }
 
-void TypeGrid(TestGame& t, const DigitGrid& puzzle)
+// A player who knows the techniques up to the level, and always takes the simplest that applies.
+bool TechniquesUpToFinish(const DigitGrid& puzzle, PuzzleLevel level)
 {
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (puzzle[col][row] != 0) t->SetDigit(col, row, puzzle[col][row]);
-}
-
-// What a player gets by pressing X, Y and Einzelne until nothing changes any more.
-bool ButtonsXYEinzelneFinish(const DigitGrid& puzzle)
-{
-    TestGame t;
-    TypeGrid(t, puzzle);
-    for (DigitGrid before{}; before != t->Grid;) {
-        before = t->Grid;
-        StepX(t.game());
-        StepY(t.game());
-        StepSingles(t.game());
+    DigitGrid grid = puzzle;
+    CandidateSet candidates = CandidatesOf(grid);
+    for (bool progress = true; progress && !IsFull(grid);) {
+        progress = false;
+        for (int t = 0; t <= static_cast<int>(Technique::AlternatingChain) && !progress; ++t) {
+            const auto technique = static_cast<Technique>(t);
+            if (LevelOfTechnique(technique) > level) continue;
+            if (const std::optional<Deduction> found = FindDeductionBy(technique, grid, candidates)) {
+                ApplyDeduction(grid, candidates, *found);
+                progress = true;
+            }
+        }
     }
-    return IsFull(t.game());
-}
-
-// What a player gets by pressing Alle once after typing the puzzle.
-bool ButtonAlleFinishes(const DigitGrid& puzzle)
-{
-    TestGame t;
-    TypeGrid(t, puzzle);
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
-    return IsFull(t.game());
+    return IsFull(grid);
 }
 
 struct SeedCase {
@@ -95,7 +104,8 @@ class GeneratedPuzzles : public testing::TestWithParam<SeedCase> {};
 TEST_P(GeneratedPuzzles, AreUniqueMinimalAndOfTheLevel)
 {
     std::mt19937 random(GetParam().seed);
-    const std::optional<DigitGrid> made = GeneratePuzzle(GetParam().level, random);
+    const PuzzleLevel level = GetParam().level;
+    const std::optional<DigitGrid> made = GeneratePuzzle(level, random);
     ASSERT_TRUE(made.has_value());
     const DigitGrid& puzzle = *made;
     SCOPED_TRACE(PuzzleLine(puzzle));
@@ -109,20 +119,10 @@ TEST_P(GeneratedPuzzles, AreUniqueMinimalAndOfTheLevel)
             EXPECT_EQ(CountSolutions(fewer).Count, 2) << "without " << CellName(col, row);
         }
 
-    const bool singlesFinish = ButtonsXYEinzelneFinish(puzzle);
-    const bool alleFinishes = ButtonAlleFinishes(puzzle);
-    switch (GetParam().level) {
-    case PuzzleLevel::Easy:
-        EXPECT_TRUE(singlesFinish);
-        break;
-    case PuzzleLevel::Medium:
-        EXPECT_FALSE(singlesFinish);
-        EXPECT_TRUE(alleFinishes);
-        break;
-    case PuzzleLevel::Hard:
-        EXPECT_FALSE(alleFinishes);
-        break;
-    }
+    EXPECT_EQ(RatePuzzle(puzzle), level);
+    EXPECT_TRUE(TechniquesUpToFinish(puzzle, level));
+    if (level != PuzzleLevel::Easy)
+        EXPECT_FALSE(TechniquesUpToFinish(puzzle, static_cast<PuzzleLevel>(static_cast<int>(level) - 1)));
 }
 
 std::vector<SeedCase> SeedCases()
@@ -134,7 +134,9 @@ std::vector<SeedCase> SeedCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedPuzzles, testing::ValuesIn(SeedCases()), [](const auto& info) {
-    return LevelName(info.param.level) + std::to_string(info.param.seed);
+    std::string name = LevelName(info.param.level) + std::to_string(info.param.seed);
+    std::erase(name, ' ');
+    return name;
 });
 
 TEST(GeneratePuzzle, TheSameSeedGivesTheSamePuzzle)

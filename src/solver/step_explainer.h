@@ -1,0 +1,59 @@
+// The step explainer: the next digit a player can place on a board and why, in a player's German
+// words, with the cells that prove it; and the whole path to the solution as a list of such steps.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/board_types.h"
+#include "solver/techniques.h"
+
+enum class StepKind {
+    Placement,   // a technique places a digit; the steps that strike candidates for it come first
+    WrongDigit,  // the board holds a digit that the solution contradicts
+    Stuck,       // no technique places a digit: a digit of the solution can be revealed
+    Solved,      // the board is full and right
+    NoSolution,  // the puzzle, or the board as it stands, has no solution
+};
+
+struct ExplainedStep {
+    StepKind Kind = StepKind::NoSolution;
+    std::string Text;         // German sentences for the player
+    std::vector<Cell> Cells;  // the cells involved, the placed (or wrong) cell last
+    // Placement: the steps named, those that strike candidates first, the placing one last.
+    std::vector<Deduction> Deductions;
+    // Placement: the digit placed; Stuck: the digit of the solution that can be revealed.
+    std::optional<CellDigit> Digit;
+};
+
+// The next step on the board as the player has it: start is the puzzle (its givens), grid the
+// board with the player's digits, candidates the flags of its empty cells as the analysis shows
+// them (struck flags stay struck; a flag that the digits on the board rule out counts as struck).
+// The uniqueness techniques are used only when the puzzle has exactly one solution.
+ExplainedStep ExplainNextStep(const DigitGrid& start, const DigitGrid& grid, const CandidateSet& candidates);
+
+// The sentence that reveals a digit of the solution: "In E5 steht die 7 (aus der Lösung des Rätsels)."
+std::string RevealText(const CellDigit& digit);
+
+// One line of the path: a step by technique, or a digit revealed from the solution.
+struct PathStep {
+    ExplainedStep Step;
+    bool Revealed = false;
+};
+
+struct SolutionPath {
+    std::vector<PathStep> Steps;
+    // How the path ends: Solved, or the WrongDigit / NoSolution step that stops it at once.
+    ExplainedStep End;
+};
+
+// The whole path from the board: the next step, carried out (the digit placed, the candidates
+// that its explanation strikes struck), again and again until the board is full. Where no
+// technique helps, a digit of the solution is revealed and the path goes on.
+SolutionPath FindSolutionPath(const DigitGrid& start, const DigitGrid& grid, const CandidateSet& candidates);
+
+// The path as text lines: "1. <explanation> [E5]=7" for a step by technique (numbered from 1),
+// "Verraten: <sentence> [E5]=7" for a revealed digit; a path that cannot start gives the one
+// line of its end's text.
+std::vector<std::string> PathLines(const SolutionPath& path);

@@ -1,0 +1,332 @@
+// The step explainer: the sentence and cells of a step on small boards, a wrong digit named
+// before anything else, the digit offered where no technique helps, and whole paths that end
+// in the solution with every named deduction true to it; then the command line's path.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "puzzles.h"
+#include "game/protocol.h"
+#include "game/puzzle_text.h"
+#include "solver/exact_solver.h"
+#include "solver/path_command.h"
+#include "solver/puzzle_generator.h"
+#include "solver/step_explainer.h"
+#include "test_game.h"
+
+namespace {
+
+CandidateSet AllFlags()
+{
+    CandidateSet flags{};
+    for (auto& column : flags)
+        for (auto& cell : column)
+            for (int d = 1; d <= 9; ++d) cell[d] = 1;
+    return flags;
+}
+
+ExplainedStep ExplainGivens(const DigitGrid& grid)
+{
+    return ExplainNextStep(grid, grid, AllFlags());
+}
+
+struct SentenceCase {
+    const char* name;
+    BoardRows rows;
+    std::string text;
+    CellDigit digit;
+};
+
+const SentenceCase sentenceCases[] = {
+    {"FullHouse",
+     {"12345678.", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+      "........."},
+     "I1 ist das letzte freie Feld in Zeile 1; dort fehlt nur noch die 9.",
+     {8, 0, 9}},
+    {"NakedSingle",
+     {"....5....", "....6....", ".........", ".........", "1234.....", ".........", "....7....", "....8....",
+      "........."},
+     "Für E5 bleibt nur die 9.",
+     {4, 4, 9}},
+    // The 7 of A4, I6, D1 and F9 leaves only E5 for it in the middle block.
+    {"HiddenSingleInABlock",
+     {"...7.....", ".........", ".........", "7........", ".........", "........7", ".........", ".........",
+      ".....7..."},
+     "In Block D4..F6 kann die 7 nur in E5 stehen.",
+     {4, 4, 7}},
+};
+
+class Sentences : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(Sentences, NameTheDigitTheCellAndTheUnit)
+{
+    const ExplainedStep step = ExplainGivens(GridFromRows(GetParam().rows));
+    EXPECT_EQ(step.Kind, StepKind::Placement);
+    EXPECT_EQ(step.Text, GetParam().text);
+    ASSERT_TRUE(step.Digit.has_value());
+    EXPECT_EQ(*step.Digit, GetParam().digit);
+    ASSERT_FALSE(step.Cells.empty());
+    EXPECT_EQ(step.Cells.back(), (Cell{GetParam().digit.Col, GetParam().digit.Row}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Singles, Sentences, testing::ValuesIn(sentenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExplainNextStep, NamesTheFirstWrongDigitInReadingOrder)
+{
+    const DigitGrid start = GridFromRows(NewspaperPuzzle);
+    DigitGrid grid = start;
+    grid[2][3] = 1;  // C4 is 9 in the solution
+    grid[2][0] = 1;  // C1 is 4
+    const ExplainedStep step = ExplainNextStep(start, grid, CandidatesOf(grid));
+    EXPECT_EQ(step.Kind, StepKind::WrongDigit);
+    EXPECT_EQ(step.Cells, (std::vector<Cell>{{2, 0}}));
+    EXPECT_EQ(step.Text, "Die 1 in C1 ist falsch: Sie widerspricht der Lösung des Rätsels. Nimm sie zurück, bevor es "
+                         "weitergeht. Eine weitere Ziffer auf dem Brett ist ebenfalls falsch.");
+}
+
+TEST(ExplainNextStep, TakesARightDigitOfThePlayerAsGiven)
+{
+    const DigitGrid start = GridFromRows(NewspaperPuzzle);
+    DigitGrid grid = start;
+    grid[2][0] = 4;
+    const ExplainedStep step = ExplainNextStep(start, grid, CandidatesOf(grid));
+    EXPECT_EQ(step.Kind, StepKind::Placement);
+    ASSERT_TRUE(step.Digit.has_value());
+    EXPECT_NE(grid[step.Digit->Col][step.Digit->Row], step.Digit->Digit);
+    EXPECT_EQ(GridFromRows(NewspaperSolution)[step.Digit->Col][step.Digit->Row], step.Digit->Digit);
+}
+
+TEST(ExplainNextStep, SaysWhenThePuzzleHasNoSolutionOrIsSolved)
+{
+    DigitGrid clash{};
+    clash[0][0] = 5;
+    clash[8][0] = 5;
+    EXPECT_EQ(ExplainGivens(clash).Kind, StepKind::NoSolution);
+    const DigitGrid solution = GridFromRows(NewspaperSolution);
+    EXPECT_EQ(ExplainNextStep(GridFromRows(NewspaperPuzzle), solution, AllFlags()).Kind, StepKind::Solved);
+}
+
+// A flag struck on the board although the solution has that digit there (struck while a wrong
+// digit stood) must not lead to a wrong step: the candidates are then taken from the digits.
+TEST(ExplainNextStep, IgnoresFlagsThatStrikeTheSolution)
+{
+    const DigitGrid start = GridFromRows(NewspaperPuzzle);
+    const DigitGrid solution = GridFromRows(NewspaperSolution);
+    CandidateSet flags = CandidatesOf(start);
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            if (start[col][row] == 0) flags[col][row][solution[col][row]] = 0;
+    const ExplainedStep step = ExplainNextStep(start, start, flags);
+    ASSERT_EQ(step.Kind, StepKind::Placement);
+    EXPECT_EQ(solution[step.Digit->Col][step.Digit->Row], step.Digit->Digit);
+}
+
+bool IsFull(const DigitGrid& grid)
+{
+    for (const auto& column : grid)
+        for (const int value : column)
+            if (value < 1) return false;
+    return true;
+}
+
+// The candidate flags of the cell, or of the digit in one unit through the cell: one left.
+bool IsASingle(const CandidateSet& candidates, const CellDigit& placed)
+{
+    int inCell = 0;
+    for (int d = 1; d <= 9; ++d) inCell += candidates[placed.Col][placed.Row][d];
+    int inRow = 0;
+    int inColumn = 0;
+    int inBlock = 0;
+    for (int i = 0; i < 9; ++i) {
+        inRow += candidates[i][placed.Row][placed.Digit];
+        inColumn += candidates[placed.Col][i][placed.Digit];
+        inBlock += candidates[placed.Col / 3 * 3 + i % 3][placed.Row / 3 * 3 + i / 3][placed.Digit];
+    }
+    return inCell == 1 || inRow == 1 || inColumn == 1 || inBlock == 1;
+}
+
+// The path from the givens, followed step by step: every placement and every strike that an
+// explanation names agrees with the solution, the named strikes alone make the placement a
+// single, and the path ends in the solution.
+void CheckPath(const DigitGrid& puzzle)
+{
+    const DigitGrid solution = CountSolutions(puzzle).Solution;
+    const SolutionPath path = FindSolutionPath(puzzle, puzzle, CandidatesOf(puzzle));
+    EXPECT_EQ(path.End.Kind, StepKind::Solved);
+    DigitGrid grid = puzzle;
+    CandidateSet candidates = CandidatesOf(grid);
+    for (const PathStep& entry : path.Steps) {
+        const ExplainedStep& step = entry.Step;
+        ASSERT_TRUE(step.Digit.has_value());
+        const CellDigit placed = *step.Digit;
+        SCOPED_TRACE(step.Text);
+        EXPECT_EQ(grid[placed.Col][placed.Row], 0);
+        EXPECT_EQ(solution[placed.Col][placed.Row], placed.Digit);
+        EXPECT_EQ(entry.Revealed, step.Deductions.empty());
+        for (std::size_t i = 0; i + 1 < step.Deductions.size(); ++i) {
+            EXPECT_TRUE(step.Deductions[i].Placements.empty());
+            for (const CellDigit& struck : step.Deductions[i].Eliminations)
+                EXPECT_NE(solution[struck.Col][struck.Row], struck.Digit) << CellName(struck.Col, struck.Row);
+            ApplyDeduction(grid, candidates, step.Deductions[i]);
+        }
+        if (!entry.Revealed) {
+            EXPECT_TRUE(IsASingle(candidates, placed));
+            EXPECT_EQ(step.Deductions.back().Placements.front(), placed);
+        }
+        Deduction placing;
+        placing.Placements.push_back(placed);
+        ApplyDeduction(grid, candidates, placing);
+    }
+    EXPECT_EQ(grid, solution);
+}
+
+TEST(SolutionPath, LeadsFromKnownPuzzlesToTheirSolution)
+{
+    for (const std::string_view line : {NewspaperLine, BlockLineLine, GuessingLine}) {
+        SCOPED_TRACE(line);
+        CheckPath(GridFromLine(line));
+    }
+    for (const NamedPuzzle& hardest : HardestPuzzles) {
+        SCOPED_TRACE(hardest.name);
+        CheckPath(GridFromLine(hardest.line));
+    }
+}
+
+TEST(SolutionPath, LeadsFromGeneratedPuzzlesToTheirSolution)
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 40; ++i) {
+        const DigitGrid puzzle = MakeMinimalPuzzle(random);
+        SCOPED_TRACE(PuzzleLine(puzzle));
+        CheckPath(puzzle);
+    }
+}
+
+TEST(SolutionPath, StartsFromTheBoardAsThePlayerHasIt)
+{
+    const DigitGrid start = GridFromRows(NewspaperPuzzle);
+    DigitGrid grid = start;
+    grid[2][0] = 4;
+    grid[3][0] = 6;
+    const SolutionPath path = FindSolutionPath(start, grid, CandidatesOf(grid));
+    EXPECT_EQ(path.Steps.size(), 49u);
+    EXPECT_EQ(path.End.Kind, StepKind::Solved);
+
+    grid[4][4] = 1;  // E5 is 5
+    const SolutionPath stopped = FindSolutionPath(start, grid, CandidatesOf(grid));
+    EXPECT_TRUE(stopped.Steps.empty());
+    EXPECT_EQ(stopped.End.Kind, StepKind::WrongDigit);
+    EXPECT_EQ(PathLines(stopped), std::vector<std::string>{stopped.End.Text});
+}
+
+// Where no technique helps, the digit offered is the solution's, in a cell still empty.
+TEST(ExplainNextStep, OffersADigitOfTheSolutionWhenStuck)
+{
+    int stuck = 0;
+    for (const NamedPuzzle& hardest : HardestPuzzles) {
+        const DigitGrid puzzle = GridFromLine(hardest.line);
+        const SolutionPath path = FindSolutionPath(puzzle, puzzle, CandidatesOf(puzzle));
+        for (const PathStep& entry : path.Steps) {
+            if (!entry.Revealed) continue;
+            ++stuck;
+            EXPECT_EQ(entry.Step.Kind, StepKind::Stuck);
+            EXPECT_EQ(entry.Step.Text, RevealText(*entry.Step.Digit));
+        }
+    }
+    EXPECT_GT(stuck, 0);
+    const DigitGrid escargot = GridFromLine(HardestPuzzles[0].line);
+    DigitGrid grid = escargot;
+    CandidateSet candidates = CandidatesOf(grid);
+    // Followed until the first place where the techniques give up.
+    for (ExplainedStep step = ExplainNextStep(escargot, grid, candidates);; step = ExplainNextStep(escargot, grid, candidates)) {
+        ASSERT_NE(step.Kind, StepKind::Solved);
+        if (step.Kind == StepKind::Stuck) {
+            ASSERT_TRUE(step.Digit.has_value());
+            EXPECT_EQ(grid[step.Digit->Col][step.Digit->Row], 0);
+            EXPECT_EQ(CountSolutions(escargot).Solution[step.Digit->Col][step.Digit->Row], step.Digit->Digit);
+            EXPECT_EQ(step.Text, "Keine der Techniken findet hier die nächste Ziffer. Eine Ziffer der Lösung kann "
+                                 "verraten werden.");
+            EXPECT_EQ(RevealText(*step.Digit), "In " + CellName(step.Digit->Col, step.Digit->Row) + " steht die " +
+                                                   std::to_string(step.Digit->Digit) + " (aus der Lösung des Rätsels).");
+            break;
+        }
+        grid[step.Digit->Col][step.Digit->Row] = step.Digit->Digit;
+        candidates = CandidatesOf(grid);
+    }
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SolutionPathCommand, PrintsTheNumberedPathAndTheLevel)
+{
+    const CommandOutput output = SolutionPathCommand(NewspaperLine);
+    EXPECT_EQ(output.ExitStatus, 0);
+    EXPECT_EQ(output.Err, "");
+    const std::vector<std::string> lines = Lines(output.Out);
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines.back(), "Stufe: Leicht");
+    DigitGrid grid = GridFromLine(NewspaperLine);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.rfind(std::to_string(i + 1) + ". ", 0), 0u);
+        const std::string move = line.substr(line.size() - 6);
+        ASSERT_EQ(KindOfLine(move), LineKind::Move);
+        const MoveCell cell = MoveOfLine(move);
+        EXPECT_EQ(grid[cell.Col][cell.Row], 0);
+        grid[cell.Col][cell.Row] = cell.Digit;
+    }
+    EXPECT_EQ(grid, GridFromRows(NewspaperSolution));
+}
+
+TEST(SolutionPathCommand, MarksRevealedDigits)
+{
+    const CommandOutput output = SolutionPathCommand(HardestPuzzles[0].line);
+    EXPECT_EQ(output.ExitStatus, 0);
+    const std::vector<std::string> lines = Lines(output.Out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Stufe: nur mit Raten lösbar");
+    int numbered = 0;
+    int revealed = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].rfind("Verraten: In ", 0) == 0)
+            ++revealed;
+        else
+            EXPECT_EQ(lines[i].rfind(std::to_string(++numbered) + ". ", 0), 0u) << lines[i];
+    }
+    EXPECT_GT(revealed, 0);
+    EXPECT_EQ(numbered + revealed, 81 - 23);
+}
+
+TEST(SolutionPathCommand, RefusesWhatIsNoProperPuzzle)
+{
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"abc", ParsePuzzleText("abc").Error + "\n"},
+        {std::string(81, '.'), "Das Rätsel hat mehr als eine Lösung.\n"},
+        {"55" + std::string(79, '.'), "Die 5 steht zweimal in Zeile 1 (A1 und B1).\n"},
+        {"", ParsePuzzleText("").Error + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CommandOutput output = SolutionPathCommand(c.text);
+        EXPECT_EQ(output.ExitStatus, 2);
+        EXPECT_EQ(output.Out, "");
+        EXPECT_EQ(output.Err, c.error);
+        EXPECT_FALSE(c.error == "\n");
+    }
+}
+
+}  // namespace
