@@ -651,7 +651,9 @@ void TForm1::RaetselPruefenClick()
         const PuzzleVerdict verdict = CheckPuzzle(game_->StartGrid);
         const MessageKind kind =
             verdict.State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
-        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict.Message));
+        std::string message = verdict.Message;
+        if (verdict.State == PuzzleState::OneSolution) message += " " + LevelSentence(game_->StartGrid);
+        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(message));
     });
 }
 

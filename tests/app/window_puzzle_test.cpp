@@ -103,7 +103,7 @@ private slots:
         auto window = f.Start();
         QStringList bar;
         for (const QAction* action : window->menuBar()->actions()) bar << action->text();
-        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Hilfe"}));
+        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Erklären", "&Hilfe"}));
 
         const QList<QAction*> datei = Child<QMenu>(*window, "Datei1")->actions();
         QCOMPARE(datei.at(0)->text(), QStringLiteral("&Neu"));
@@ -112,7 +112,8 @@ private slots:
         QVERIFY(AccessLettersDiffer(datei));
         QStringList levels;
         for (const QAction* action : Child<QMenu>(*window, "NeuesRaetsel1")->actions()) levels << action->text();
-        QCOMPARE(levels, (QStringList{"&leicht", "&mittel", "&schwer"}));
+        QCOMPARE(levels, (QStringList{"&Leicht", "&Mittel", "&Schwer", "Se&hr schwer"}));
+        QVERIFY(AccessLettersDiffer(Child<QMenu>(*window, "NeuesRaetsel1")->actions()));
 
         QStringList edit;
         for (const QAction* action : Child<QMenu>(*window, "Bearbeiten1")->actions())
@@ -224,7 +225,7 @@ private slots:
     {
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one") << NewspaperText << "Rätsel prüfen|Das Rätsel hat genau eine Lösung.";
+        QTest::newRow("one") << NewspaperText << "Rätsel prüfen|Das Rätsel hat genau eine Lösung. Stufe: Leicht.";
         QTest::newRow("several") << QString(81, QLatin1Char('.')) << "!Rätsel prüfen|Das Rätsel hat mehr als eine Lösung.";
         QTest::newRow("none") << QStringLiteral("531") + NewspaperText.mid(3)
                               << "!Rätsel prüfen|Das Rätsel hat keine Lösung.";
