@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 namespace {
 
@@ -956,6 +958,232 @@ Found FindChain(const Board& b, ChainKind kind)
     return ChainDeduction(b, kind, best);
 }
 
+// ---- Alternating inference chains with grouped nodes --------------------------------------
+// A node is a digit in one cell, or in a group of two or three cells where a block meets a row
+// or a column (true: the digit stands in one of them). Strong links: a cell with two
+// candidates, and a unit whose places for the digit fall into two nodes. Weak links: two
+// digits of one cell, and the same digit in two nodes whose cells all see each other.
+
+using CellBits = std::bitset<81>;
+
+const std::array<CellBits, 81>& PeerBits()
+{
+    static const std::array<CellBits, 81> bits = [] {
+        std::array<CellBits, 81> result;
+        for (int cell = 0; cell < 81; ++cell)
+            for (int peer : Geo().peers[cell]) result[cell].set(peer);
+        return result;
+    }();
+    return bits;
+}
+
+struct ChainNode {
+    int digit = 0;
+    std::vector<int> cells;
+    CellBits bits;
+    CellBits seenByAll;  // the cells that see every cell of the node
+};
+
+struct ChainGraph {
+    std::vector<ChainNode> nodes;
+    std::vector<std::vector<int>> strong, weak;
+    std::unordered_map<int, int> index;  // key of digit and cells -> node
+
+    static int Key(int d, const std::vector<int>& cells)
+    {
+        int key = 0;
+        for (int cell : cells) key = key * 82 + cell + 1;
+        return key * 10 + d;
+    }
+    int Find(int d, const std::vector<int>& cells) const
+    {
+        const auto it = index.find(Key(d, cells));
+        return it == index.end() ? -1 : it->second;
+    }
+    int Add(int d, const std::vector<int>& cells)
+    {
+        if (const int found = Find(d, cells); found >= 0) return found;
+        ChainNode node;
+        node.digit = d;
+        node.cells = cells;
+        node.seenByAll.set();
+        for (int cell : cells) {
+            node.bits.set(cell);
+            node.seenByAll &= PeerBits()[cell];
+        }
+        nodes.push_back(node);
+        strong.emplace_back();
+        weak.emplace_back();
+        index[Key(d, cells)] = static_cast<int>(nodes.size()) - 1;
+        return static_cast<int>(nodes.size()) - 1;
+    }
+    void LinkStrong(int a, int b)
+    {
+        if (a < 0 || b < 0 || a == b) return;
+        if (std::find(strong[a].begin(), strong[a].end(), b) == strong[a].end()) strong[a].push_back(b);
+        if (std::find(strong[b].begin(), strong[b].end(), a) == strong[b].end()) strong[b].push_back(a);
+    }
+};
+
+ChainGraph MakeGraph(const Board& b)
+{
+    ChainGraph g;
+    for (int cell = 0; cell < 81; ++cell)
+        for (int d : DigitsOf(b.cand[cell])) g.Add(d, {cell});
+    for (int d = 1; d <= 9; ++d)
+        for (int block = 18; block < 27; ++block)
+            for (int line = 0; line < 18; ++line) {
+                std::vector<int> cells;
+                for (int cell : Geo().units[block])
+                    if (Geo().unitsOf[cell][KindOf(line)] == line && Has(b.cand[cell], d)) cells.push_back(cell);
+                if (cells.size() >= 2) g.Add(d, cells);
+            }
+    // Strong links inside units: the places split by block (in a line) or by line (in a block).
+    for (int d = 1; d <= 9; ++d)
+        for (int unit = 0; unit < 27; ++unit) {
+            if (Has(b.placed[unit], d)) continue;
+            const std::vector<int> places = b.Places(unit, d);
+            if (places.size() < 2) continue;
+            const auto splitBy = [&](auto part) {
+                std::vector<int> first, second;
+                for (int cell : places) (part(cell) == part(places[0]) ? first : second).push_back(cell);
+                if (second.empty()) return;
+                const int other = part(second[0]);
+                if (!std::all_of(second.begin(), second.end(), [&](int c) { return part(c) == other; })) return;
+                g.LinkStrong(g.Find(d, first), g.Find(d, second));
+            };
+            if (KindOf(unit) == BlockUnit) {
+                splitBy([](int c) { return RowOf(c); });
+                splitBy([](int c) { return ColOf(c); });
+            } else {
+                splitBy([](int c) { return BlockOf(c); });
+            }
+        }
+    for (int cell = 0; cell < 81; ++cell)
+        if (b.digit[cell] == 0 && Count(b.cand[cell]) == 2) {
+            const std::vector<int> two = DigitsOf(b.cand[cell]);
+            g.LinkStrong(g.Find(two[0], {cell}), g.Find(two[1], {cell}));
+        }
+    const int n = static_cast<int>(g.nodes.size());
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (i == j) continue;
+            const ChainNode& x = g.nodes[i];
+            const ChainNode& y = g.nodes[j];
+            if (x.digit == y.digit) {
+                if ((x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
+            } else if (x.cells.size() == 1 && y.cells.size() == 1 && x.cells[0] == y.cells[0]) {
+                g.weak[i].push_back(j);
+            }
+        }
+    return g;
+}
+
+// What "start or end is true" strikes.
+Strikes GroupChainStrikes(const Board& b, const ChainGraph& g, int start, int end)
+{
+    Strikes strikes(b);
+    const ChainNode& x = g.nodes[start];
+    const ChainNode& y = g.nodes[end];
+    if (x.digit == y.digit) {
+        const CellBits both = x.seenByAll & y.seenByAll;
+        for (int cell = 0; cell < 81; ++cell)
+            if (both[cell]) strikes.Add(cell, x.digit);
+        return strikes;
+    }
+    if (x.cells.size() != 1 || y.cells.size() != 1) return strikes;
+    const int c1 = x.cells[0], c2 = y.cells[0];
+    if (c1 == c2) {
+        strikes.AddMask(c1, static_cast<Mask>(AllDigits & ~Bit(x.digit) & ~Bit(y.digit)));
+    } else if (Sees(c1, c2)) {
+        strikes.Add(c1, y.digit);
+        strikes.Add(c2, x.digit);
+    }
+    return strikes;
+}
+
+std::string GroupNodeName(const ChainNode& node)
+{
+    std::string name = "(" + D(node.digit) + ")";
+    for (std::size_t i = 0; i < node.cells.size(); ++i) name += (i > 0 ? "/" : "") + Name(node.cells[i]);
+    return name;
+}
+
+// "B2 nicht die 4 ist" or "keine von B1 und B2 die 4 ist".
+std::string NotWords(const ChainNode& node)
+{
+    if (node.cells.size() == 1) return Name(node.cells[0]) + " nicht die " + D(node.digit) + " ist";
+    return "keine von " + CellList(node.cells) + " die " + D(node.digit) + " ist";
+}
+
+// "ist E5 die 7" or "ist eine von E4 und E6 die 7".
+std::string IsWords(const ChainNode& node)
+{
+    if (node.cells.size() == 1) return "ist " + Name(node.cells[0]) + " die " + D(node.digit);
+    return "ist eine von " + CellList(node.cells) + " die " + D(node.digit);
+}
+
+Found FindAlternatingChain(const Board& b)
+{
+    const ChainGraph g = MakeGraph(b);
+    const int n = static_cast<int>(g.nodes.size());
+    std::vector<int> best;
+    std::vector<int> parent(2 * n), depth(2 * n);
+    for (int start = 0; start < n; ++start) {
+        if (g.strong[start].empty()) continue;
+        std::fill(depth.begin(), depth.end(), -1);
+        std::deque<int> queue{2 * start};
+        depth[2 * start] = 0;
+        parent[2 * start] = -1;
+        while (!queue.empty()) {
+            const int state = queue.front();
+            queue.pop_front();
+            const int node = state / 2;
+            const bool isTrue = state % 2 == 1;
+            if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
+            if (isTrue && ((node == start && g.nodes[node].cells.size() == 1) ||
+                           !GroupChainStrikes(b, g, start, node).Empty())) {
+                best.clear();
+                for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
+                std::reverse(best.begin(), best.end());
+                break;
+            }
+            for (int next : isTrue ? g.weak[node] : g.strong[node]) {
+                const int nextState = 2 * next + (isTrue ? 0 : 1);
+                if (depth[nextState] >= 0) continue;
+                depth[nextState] = depth[state] + 1;
+                parent[nextState] = state;
+                queue.push_back(nextState);
+            }
+        }
+    }
+    if (best.empty()) return std::nullopt;
+    std::string chain;
+    std::vector<int> cells;
+    Mask digits = 0;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const ChainNode& node = g.nodes[best[i]];
+        digits |= Bit(node.digit);
+        for (int cell : node.cells)
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        if (i > 0) chain += i % 2 == 1 ? "=" : "-";
+        chain += GroupNodeName(node);
+    }
+    const ChainNode& first = g.nodes[best.front()];
+    const ChainNode& last = g.nodes[best.back()];
+    const std::string intro =
+        TechniqueName(Technique::AlternatingChain) + " " + chain + ": wenn " + NotWords(first) + ", ";
+    if (best.front() == best.back()) {
+        Deduction deduction = Placement(Technique::AlternatingChain, first.cells[0], first.digit, cells,
+                                        intro + "ist sie es doch; also steht in " + Name(first.cells[0]) + " die " +
+                                            D(first.digit) + ".");
+        deduction.Digits = DigitsOf(digits);
+        return deduction;
+    }
+    return Elimination(Technique::AlternatingChain, cells, DigitsOf(digits),
+                       GroupChainStrikes(b, g, best.front(), best.back()), intro + IsWords(last) + "; ");
+}
+
 Found FindBy(Technique technique, const Board& b, bool uniqueSolution)
 {
     switch (technique) {
@@ -986,7 +1214,7 @@ Found FindBy(Technique technique, const Board& b, bool uniqueSolution)
     case Technique::BugPlusOne: return uniqueSolution ? FindBugPlusOne(b) : std::nullopt;
     case Technique::XChain: return FindChain(b, ChainKind::X);
     case Technique::XYChain: return FindChain(b, ChainKind::XY);
-    case Technique::AlternatingChain: return FindChain(b, ChainKind::Alternating);
+    case Technique::AlternatingChain: return FindAlternatingChain(b);
     }
     return std::nullopt;
 }
