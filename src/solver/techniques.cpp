@@ -8,7 +8,8 @@
 #include <bitset>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -966,6 +967,9 @@ Found FindChain(const Board& b, ChainKind kind)
 
 using CellBits = std::bitset<81>;
 
+// The largest almost locked set that a chain may pass through.
+constexpr int MaxAlmostLockedSize = 4;
+
 const std::array<CellBits, 81>& PeerBits()
 {
     static const std::array<CellBits, 81> bits = [] {
@@ -987,13 +991,13 @@ struct ChainNode {
 struct ChainGraph {
     std::vector<ChainNode> nodes;
     std::vector<std::vector<int>> strong, weak;
-    std::unordered_map<int, int> index;  // key of digit and cells -> node
+    std::map<std::pair<int, std::string>, int> index;  // digit and cells -> node
 
-    static int Key(int d, const std::vector<int>& cells)
+    static std::pair<int, std::string> Key(int d, const std::vector<int>& cells)
     {
-        int key = 0;
-        for (int cell : cells) key = key * 82 + cell + 1;
-        return key * 10 + d;
+        std::string key;
+        for (int cell : cells) key += static_cast<char>(cell);
+        return {d, key};
     }
     int Find(int d, const std::vector<int>& cells) const
     {
@@ -1064,18 +1068,50 @@ ChainGraph MakeGraph(const Board& b)
             const std::vector<int> two = DigitsOf(b.cand[cell]);
             g.LinkStrong(g.Find(two[0], {cell}), g.Find(two[1], {cell}));
         }
+    // Almost locked sets: n cells of a unit with n + 1 digits. Without one of the digits the
+    // cells hold all the others, so each digit missing from them puts every other one in.
+    std::set<std::string> seen;
+    for (int unit = 0; unit < 27; ++unit) {
+        std::vector<int> open;
+        for (int cell : Geo().units[unit])
+            if (b.digit[cell] == 0) open.push_back(cell);
+        for (int size = 2; size <= std::min<int>(MaxAlmostLockedSize, static_cast<int>(open.size()) - 1); ++size)
+            ForEachChoice(static_cast<int>(open.size()), size, [&](const std::vector<int>& chosen) {
+                Mask digits = 0;
+                std::vector<int> cells;
+                for (int i : chosen) {
+                    digits |= b.cand[open[i]];
+                    cells.push_back(open[i]);
+                }
+                if (Count(digits) != size + 1) return false;
+                std::sort(cells.begin(), cells.end());
+                if (!seen.insert(ChainGraph::Key(0, cells).second).second) return false;
+                std::vector<int> nodes;
+                for (int d : DigitsOf(digits)) {
+                    std::vector<int> holders;
+                    for (int cell : cells)
+                        if (Has(b.cand[cell], d)) holders.push_back(cell);
+                    nodes.push_back(g.Add(d, holders));
+                }
+                for (std::size_t i = 0; i < nodes.size(); ++i)
+                    for (std::size_t j = i + 1; j < nodes.size(); ++j) g.LinkStrong(nodes[i], nodes[j]);
+                return false;
+            });
+    }
     const int n = static_cast<int>(g.nodes.size());
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            if (i == j) continue;
-            const ChainNode& x = g.nodes[i];
-            const ChainNode& y = g.nodes[j];
-            if (x.digit == y.digit) {
-                if ((x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
-            } else if (x.cells.size() == 1 && y.cells.size() == 1 && x.cells[0] == y.cells[0]) {
-                g.weak[i].push_back(j);
+    std::array<std::vector<int>, 10> byDigit;
+    for (int i = 0; i < n; ++i) byDigit[g.nodes[i].digit].push_back(i);
+    for (const std::vector<int>& same : byDigit)
+        for (int i : same)
+            for (int j : same) {
+                const ChainNode& x = g.nodes[i];
+                const ChainNode& y = g.nodes[j];
+                if (i != j && (x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
             }
-        }
+    for (int cell = 0; cell < 81; ++cell)
+        for (int x : DigitsOf(b.cand[cell]))
+            for (int y : DigitsOf(b.cand[cell]))
+                if (x != y) g.weak[g.Find(x, {cell})].push_back(g.Find(y, {cell}));
     return g;
 }
 
@@ -1173,7 +1209,7 @@ Found FindAlternatingChain(const Board& b)
     const ChainNode& last = g.nodes[best.back()];
     const std::string intro =
         TechniqueName(Technique::AlternatingChain) + " " + chain + ": wenn " + NotWords(first) + ", ";
-    if (best.front() == best.back()) {
+    if (best.front() == best.back() && first.cells.size() == 1) {
         Deduction deduction = Placement(Technique::AlternatingChain, first.cells[0], first.digit, cells,
                                         intro + "ist sie es doch; also steht in " + Name(first.cells[0]) + " die " +
                                             D(first.digit) + ".");
