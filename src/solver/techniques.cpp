@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -305,17 +308,951 @@ Found FindHiddenSingle(const Board& b, UnitKind kind, Technique technique)
     return std::nullopt;
 }
 
+// Calls visit with every choice of k indices out of 0..n-1, in lexical order, until it
+// answers true; answers whether it did.
+template <typename Visit>
+bool ForEachChoice(int n, int k, Visit&& visit)
+{
+    std::vector<int> chosen(k);
+    for (int i = 0; i < k; ++i) chosen[i] = i;
+    if (k > n) return false;
+    while (true) {
+        if (visit(chosen)) return true;
+        int i = k - 1;
+        while (i >= 0 && chosen[i] == n - k + i) --i;
+        if (i < 0) return false;
+        ++chosen[i];
+        for (int j = i + 1; j < k; ++j) chosen[j] = chosen[j - 1] + 1;
+    }
+}
+
+std::string D(int d) { return std::to_string(d); }
+
+// ---- Locked candidates --------------------------------------------------------------------
+
+Found FindPointing(const Board& b)
+{
+    for (int block = 18; block < 27; ++block)
+        for (int d = 1; d <= 9; ++d) {
+            if (Has(b.placed[block], d)) continue;
+            const std::vector<int> places = b.Places(block, d);
+            if (places.size() < 2) continue;
+            for (int line : {RowOf(places[0]), 9 + ColOf(places[0])}) {
+                const auto& cells = Geo().units[line];
+                if (!std::all_of(places.begin(), places.end(), [&](int cell) {
+                        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+                    }))
+                    continue;
+                Strikes strikes(b);
+                for (int cell : cells)
+                    if (18 + BlockOf(cell) != block) strikes.Add(cell, d);
+                if (strikes.Empty()) continue;
+                return Elimination(Technique::LockedPointing, places, {d}, strikes,
+                                   "In " + UnitName(block) + " kann die " + D(d) + " nur in " + UnitName(line) +
+                                       " stehen (" + CellList(places) + "): ");
+            }
+        }
+    return std::nullopt;
+}
+
+Found FindClaiming(const Board& b)
+{
+    for (int line = 0; line < 18; ++line)
+        for (int d = 1; d <= 9; ++d) {
+            if (Has(b.placed[line], d)) continue;
+            const std::vector<int> places = b.Places(line, d);
+            if (places.size() < 2) continue;
+            const int block = BlockOf(places[0]);
+            if (!std::all_of(places.begin(), places.end(), [&](int cell) { return BlockOf(cell) == block; }))
+                continue;
+            Strikes strikes(b);
+            for (int cell : Geo().units[18 + block])
+                if (std::find(places.begin(), places.end(), cell) == places.end() &&
+                    Geo().unitsOf[cell][KindOf(line)] != line)
+                    strikes.Add(cell, d);
+            if (strikes.Empty()) continue;
+            return Elimination(Technique::LockedClaiming, places, {d}, strikes,
+                               "In " + UnitName(line) + " kann die " + D(d) + " nur in " + UnitName(18 + block) +
+                                   " stehen (" + CellList(places) + "): ");
+        }
+    return std::nullopt;
+}
+
+// ---- Naked and hidden subsets -------------------------------------------------------------
+
+Found FindNakedSubset(const Board& b, int k, Technique technique)
+{
+    for (int unit = 0; unit < 27; ++unit) {
+        std::vector<int> cells;
+        for (int cell : Geo().units[unit])
+            if (b.digit[cell] == 0 && Count(b.cand[cell]) >= 1 && Count(b.cand[cell]) <= k) cells.push_back(cell);
+        Found found;
+        ForEachChoice(static_cast<int>(cells.size()), k, [&](const std::vector<int>& chosen) {
+            Mask digits = 0;
+            std::vector<int> subset;
+            for (int i : chosen) {
+                digits |= b.cand[cells[i]];
+                subset.push_back(cells[i]);
+            }
+            if (Count(digits) != k) return false;
+            Strikes strikes(b);
+            for (int cell : Geo().units[unit])
+                if (std::find(subset.begin(), subset.end(), cell) == subset.end()) strikes.AddMask(cell, digits);
+            if (strikes.Empty()) return false;
+            found = Elimination(technique, subset, DigitsOf(digits), strikes,
+                                TechniqueName(technique) + " in " + UnitName(unit) + ": " + CellList(subset) +
+                                    " enthalten nur " + DigitList(DigitsOf(digits)) + "; ");
+            return true;
+        });
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
+Found FindHiddenSubset(const Board& b, int k, Technique technique)
+{
+    for (int unit = 0; unit < 27; ++unit) {
+        std::vector<int> digits;
+        std::array<std::uint16_t, 10> where{};  // bit i: the unit's cell i
+        for (int d = 1; d <= 9; ++d) {
+            if (Has(b.placed[unit], d)) continue;
+            for (int i = 0; i < 9; ++i)
+                if (Has(b.cand[Geo().units[unit][i]], d)) where[d] |= static_cast<std::uint16_t>(1u << i);
+            const int n = std::popcount(static_cast<unsigned>(where[d]));
+            if (n >= 1 && n <= k) digits.push_back(d);
+        }
+        Found found;
+        ForEachChoice(static_cast<int>(digits.size()), k, [&](const std::vector<int>& chosen) {
+            std::uint16_t cellsMask = 0;
+            Mask subset = 0;
+            for (int i : chosen) {
+                cellsMask |= where[digits[i]];
+                subset |= Bit(digits[i]);
+            }
+            if (std::popcount(static_cast<unsigned>(cellsMask)) != k) return false;
+            std::vector<int> cells;
+            Strikes strikes(b);
+            for (int i = 0; i < 9; ++i)
+                if ((cellsMask >> i) & 1) {
+                    const int cell = Geo().units[unit][i];
+                    cells.push_back(cell);
+                    strikes.AddMask(cell, static_cast<Mask>(AllDigits & ~subset));
+                }
+            if (strikes.Empty()) return false;
+            found = Elimination(technique, cells, DigitsOf(subset), strikes,
+                                TechniqueName(technique) + " in " + UnitName(unit) + ": " +
+                                    DigitList(DigitsOf(subset)) + " können nur in " + CellList(cells) +
+                                    " stehen; ");
+            return true;
+        });
+        if (found) return found;
+    }
+    return std::nullopt;
+}
+
+// ---- Fish: X-Wing, Swordfish, Jellyfish ---------------------------------------------------
+
+Found FindFish(const Board& b, int n, Technique technique)
+{
+    for (int d = 1; d <= 9; ++d)
+        for (UnitKind base : {RowUnit, ColUnit}) {
+            const UnitKind cover = base == RowUnit ? ColUnit : RowUnit;
+            std::vector<int> lines;
+            std::array<std::uint16_t, 9> spots{};
+            for (int line = 0; line < 9; ++line) {
+                const int unit = 9 * base + line;
+                if (Has(b.placed[unit], d)) continue;
+                for (int i = 0; i < 9; ++i)
+                    if (Has(b.cand[Geo().units[unit][i]], d)) spots[line] |= static_cast<std::uint16_t>(1u << i);
+                const int count = std::popcount(static_cast<unsigned>(spots[line]));
+                if (count >= 2 && count <= n) lines.push_back(line);
+            }
+            Found found;
+            ForEachChoice(static_cast<int>(lines.size()), n, [&](const std::vector<int>& chosen) {
+                std::uint16_t covered = 0;
+                std::uint16_t baseLines = 0;
+                for (int i : chosen) {
+                    covered |= spots[lines[i]];
+                    baseLines |= static_cast<std::uint16_t>(1u << lines[i]);
+                }
+                if (std::popcount(static_cast<unsigned>(covered)) != n) return false;
+                Strikes strikes(b);
+                std::vector<std::string> baseNames, coverNames;
+                for (int i = 0; i < 9; ++i) {
+                    if ((baseLines >> i) & 1) baseNames.push_back(base == RowUnit ? RowName(i) : ColName(i));
+                    if (!((covered >> i) & 1)) continue;
+                    coverNames.push_back(cover == RowUnit ? RowName(i) : ColName(i));
+                    for (int j = 0; j < 9; ++j)
+                        if (!((baseLines >> j) & 1)) strikes.Add(Geo().units[9 * cover + i][j], d);
+                }
+                if (strikes.Empty()) return false;
+                std::vector<int> cells;
+                for (int cell = 0; cell < 81; ++cell) {
+                    const int line = base == RowUnit ? RowOf(cell) : ColOf(cell);
+                    if (((baseLines >> line) & 1) && Has(b.cand[cell], d)) cells.push_back(cell);
+                }
+                const std::string baseWord = base == RowUnit ? "Zeilen" : "Spalten";
+                const std::string coverWord = cover == RowUnit ? "Zeilen" : "Spalten";
+                found = Elimination(technique, cells, {d}, strikes,
+                                    TechniqueName(technique) + " mit der " + D(d) + " in den " + baseWord + " " +
+                                        JoinWords(baseNames) + ": dort steht sie nur in den " + coverWord + " " +
+                                        JoinWords(coverNames) + "; ");
+                return true;
+            });
+            if (found) return found;
+        }
+    return std::nullopt;
+}
+
+// ---- Wings --------------------------------------------------------------------------------
+
+std::string PairWords(int cell, Mask mask) { return Name(cell) + " (" + DigitList(DigitsOf(mask)) + ")"; }
+
+Found FindXYWing(const Board& b)
+{
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        if (b.digit[pivot] != 0 || Count(b.cand[pivot]) != 2) continue;
+        const Mask pm = b.cand[pivot];
+        for (int w1 : Geo().peers[pivot]) {
+            const Mask m1 = b.cand[w1];
+            if (b.digit[w1] != 0 || Count(m1) != 2 || Count(m1 & pm) != 1) continue;
+            const Mask c = static_cast<Mask>(m1 & ~pm);
+            const Mask m2 = static_cast<Mask>((pm & ~m1) | c);
+            for (int w2 : Geo().peers[pivot]) {
+                if (w2 == w1 || b.digit[w2] != 0 || b.cand[w2] != m2) continue;
+                const int z = LowestDigit(c);
+                Strikes strikes(b);
+                for (int cell : Geo().peers[w1])
+                    if (cell != pivot && Sees(cell, w2)) strikes.Add(cell, z);
+                if (strikes.Empty()) continue;
+                return Elimination(Technique::XYWing, {pivot, w1, w2}, {z}, strikes,
+                                   "XY-Wing: " + PairWords(pivot, pm) + " sieht " + PairWords(w1, m1) + " und " +
+                                       PairWords(w2, m2) + ", also ist " + Name(w1) + " oder " + Name(w2) +
+                                       " die " + D(z) + "; ");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Found FindXYZWing(const Board& b)
+{
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        if (b.digit[pivot] != 0 || Count(b.cand[pivot]) != 3) continue;
+        const Mask pm = b.cand[pivot];
+        for (int w1 : Geo().peers[pivot]) {
+            const Mask m1 = b.cand[w1];
+            if (b.digit[w1] != 0 || Count(m1) != 2 || (m1 & ~pm) != 0) continue;
+            for (int w2 : Geo().peers[pivot]) {
+                const Mask m2 = b.cand[w2];
+                if (w2 == w1 || b.digit[w2] != 0 || Count(m2) != 2 || (m2 & ~pm) != 0 || m2 == m1) continue;
+                const int z = LowestDigit(static_cast<Mask>(m1 & m2));
+                Strikes strikes(b);
+                for (int cell : Geo().peers[pivot])
+                    if (Sees(cell, w1) && Sees(cell, w2)) strikes.Add(cell, z);
+                if (strikes.Empty()) continue;
+                return Elimination(Technique::XYZWing, {pivot, w1, w2}, {z}, strikes,
+                                   "XYZ-Wing: " + PairWords(pivot, pm) + " sieht " + PairWords(w1, m1) + " und " +
+                                       PairWords(w2, m2) + ", also ist eine der drei Zellen die " + D(z) + "; ");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Found FindWWing(const Board& b)
+{
+    for (int p = 0; p < 81; ++p) {
+        if (b.digit[p] != 0 || Count(b.cand[p]) != 2) continue;
+        for (int q = p + 1; q < 81; ++q) {
+            if (b.digit[q] != 0 || b.cand[q] != b.cand[p] || Sees(p, q)) continue;
+            for (int x : DigitsOf(b.cand[p])) {
+                const int y = LowestDigit(static_cast<Mask>(b.cand[p] & ~Bit(x)));
+                for (int unit = 0; unit < 27; ++unit) {
+                    if (Has(b.placed[unit], x)) continue;
+                    const std::vector<int> places = b.Places(unit, x);
+                    if (places.size() != 2) continue;
+                    const int s = places[0], t = places[1];
+                    if (s == p || s == q || t == p || t == q) continue;
+                    if (!((Sees(s, p) && Sees(t, q)) || (Sees(s, q) && Sees(t, p)))) continue;
+                    Strikes strikes(b);
+                    for (int cell : Geo().peers[p])
+                        if (Sees(cell, q)) strikes.Add(cell, y);
+                    if (strikes.Empty()) continue;
+                    return Elimination(Technique::WWing, {p, q, s, t}, {x, y}, strikes,
+                                       "W-Wing: " + Name(p) + " und " + Name(q) + " haben nur " + D(x) + " und " +
+                                           D(y) + ", und in " + UnitName(unit) + " kann die " + D(x) +
+                                           " nur in " + Name(s) + " oder " + Name(t) + " stehen; also ist " +
+                                           Name(p) + " oder " + Name(q) + " die " + D(y) + ": ");
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Single-digit patterns ----------------------------------------------------------------
+
+// The strikes of the digit in every cell that sees both ends; either end holds the digit.
+Strikes SeeingBoth(const Board& b, int end1, int end2, int d)
+{
+    Strikes strikes(b);
+    for (int cell : Geo().peers[end1])
+        if (cell != end2 && Sees(cell, end2)) strikes.Add(cell, d);
+    return strikes;
+}
+
+Found FindSkyscraper(const Board& b)
+{
+    for (int d = 1; d <= 9; ++d)
+        for (UnitKind base : {RowUnit, ColUnit}) {
+            std::vector<std::vector<int>> lines;
+            std::vector<int> units;
+            for (int unit = 9 * base; unit < 9 * base + 9; ++unit) {
+                if (Has(b.placed[unit], d)) continue;
+                std::vector<int> places = b.Places(unit, d);
+                if (places.size() != 2) continue;
+                lines.push_back(places);
+                units.push_back(unit);
+            }
+            const auto across = [&](int cell) { return base == RowUnit ? ColOf(cell) : RowOf(cell); };
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                for (std::size_t j = i + 1; j < lines.size(); ++j)
+                    for (int a = 0; a < 2; ++a)
+                        for (int c = 0; c < 2; ++c) {
+                            // lines[i][a] and lines[j][c] stand on one column (or row): the base.
+                            if (across(lines[i][a]) != across(lines[j][c])) continue;
+                            const int end1 = lines[i][1 - a], end2 = lines[j][1 - c];
+                            if (across(end1) == across(end2)) continue;  // an X-Wing
+                            const Strikes strikes = SeeingBoth(b, end1, end2, d);
+                            if (strikes.Empty()) continue;
+                            return Elimination(
+                                Technique::Skyscraper, {lines[i][a], end1, lines[j][c], end2}, {d}, strikes,
+                                "Skyscraper mit der " + D(d) + ": in " + UnitName(units[i]) + " steht sie nur in " +
+                                    Name(lines[i][a]) + " oder " + Name(end1) + ", in " + UnitName(units[j]) +
+                                    " nur in " + Name(lines[j][c]) + " oder " + Name(end2) + "; " +
+                                    Name(lines[i][a]) + " und " + Name(lines[j][c]) +
+                                    " können sie nicht beide haben, also steht sie in " + Name(end1) + " oder " +
+                                    Name(end2) + ": ");
+                        }
+        }
+    return std::nullopt;
+}
+
+Found FindKite(const Board& b)
+{
+    for (int d = 1; d <= 9; ++d)
+        for (int row = 0; row < 9; ++row) {
+            if (Has(b.placed[row], d)) continue;
+            const std::vector<int> rowPlaces = b.Places(row, d);
+            if (rowPlaces.size() != 2) continue;
+            for (int col = 9; col < 18; ++col) {
+                if (Has(b.placed[col], d)) continue;
+                const std::vector<int> colPlaces = b.Places(col, d);
+                if (colPlaces.size() != 2) continue;
+                bool overlap = false;
+                for (int r : rowPlaces)
+                    for (int c : colPlaces) overlap = overlap || r == c;
+                if (overlap) continue;
+                for (int i = 0; i < 2; ++i)
+                    for (int j = 0; j < 2; ++j) {
+                        if (BlockOf(rowPlaces[i]) != BlockOf(colPlaces[j])) continue;
+                        const int end1 = rowPlaces[1 - i], end2 = colPlaces[1 - j];
+                        const Strikes strikes = SeeingBoth(b, end1, end2, d);
+                        if (strikes.Empty()) continue;
+                        return Elimination(Technique::TwoStringKite, {end1, rowPlaces[i], colPlaces[j], end2}, {d},
+                                           strikes,
+                                           "2-String Kite mit der " + D(d) + ": in " + UnitName(row) +
+                                               " steht sie nur in " + CellList(rowPlaces) + ", in " +
+                                               UnitName(col) + " nur in " + CellList(colPlaces) + "; " +
+                                               Name(rowPlaces[i]) + " und " + Name(colPlaces[j]) +
+                                               " teilen einen Block, also steht sie in " + Name(end1) + " oder " +
+                                               Name(end2) + ": ");
+                    }
+            }
+        }
+    return std::nullopt;
+}
+
+Found FindSimpleColouring(const Board& b)
+{
+    for (int d = 1; d <= 9; ++d) {
+        std::array<std::vector<int>, 81> links;
+        for (int unit = 0; unit < 27; ++unit) {
+            if (Has(b.placed[unit], d)) continue;
+            const std::vector<int> places = b.Places(unit, d);
+            if (places.size() != 2) continue;
+            links[places[0]].push_back(places[1]);
+            links[places[1]].push_back(places[0]);
+        }
+        std::array<int, 81> colour;
+        colour.fill(-1);
+        for (int start = 0; start < 81; ++start) {
+            if (links[start].empty() || colour[start] >= 0) continue;
+            std::vector<int> cluster{start};
+            colour[start] = 0;
+            bool consistent = true;
+            for (std::size_t i = 0; i < cluster.size(); ++i)
+                for (int next : links[cluster[i]]) {
+                    if (colour[next] < 0) {
+                        colour[next] = 1 - colour[cluster[i]];
+                        cluster.push_back(next);
+                    } else if (colour[next] == colour[cluster[i]]) {
+                        consistent = false;
+                    }
+                }
+            if (!consistent) continue;
+            std::sort(cluster.begin(), cluster.end());
+            std::array<std::vector<int>, 2> sides;
+            for (int cell : cluster) sides[colour[cell]].push_back(cell);
+            const std::string either = "Einfache Färbung mit der " + D(d) + ": sie steht entweder in " +
+                                       CellList(sides[0]) + " oder in " + CellList(sides[1]) + "; ";
+            // A colour with two cells in one unit would put the digit there twice: it is false.
+            for (int side = 0; side < 2; ++side)
+                for (int x : sides[side])
+                    for (int y : sides[side])
+                        if (x < y && Sees(x, y)) {
+                            Strikes strikes(b);
+                            for (int cell : sides[side]) strikes.Add(cell, d);
+                            return Elimination(Technique::SimpleColouring, cluster, {d}, strikes,
+                                               either + Name(x) + " und " + Name(y) +
+                                                   " sehen einander, also gilt das zweite: ");
+                        }
+            Strikes strikes(b);
+            for (int cell = 0; cell < 81; ++cell) {
+                if (!Has(b.cand[cell], d) || colour[cell] >= 0) continue;
+                const auto seen = [&](const std::vector<int>& side) {
+                    return std::any_of(side.begin(), side.end(), [&](int c) { return Sees(cell, c); });
+                };
+                if (seen(sides[0]) && seen(sides[1])) strikes.Add(cell, d);
+            }
+            if (strikes.Empty()) continue;
+            return Elimination(Technique::SimpleColouring, cluster, {d}, strikes,
+                               either + "wo sie beide Seiten sieht, kann sie nicht stehen: ");
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Uniqueness: rectangles and BUG+1 -----------------------------------------------------
+
+Found FindUniqueRectangle(const Board& b, int type)
+{
+    for (int r1 = 0; r1 < 9; ++r1)
+        for (int r2 = r1 + 1; r2 < 9; ++r2)
+            for (int c1 = 0; c1 < 9; ++c1)
+                for (int c2 = c1 + 1; c2 < 9; ++c2) {
+                    // The four corners must lie in exactly two blocks.
+                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3)) continue;
+                    const std::array<int, 4> corners = {c1 + 9 * r1, c2 + 9 * r1, c1 + 9 * r2, c2 + 9 * r2};
+                    Mask common = AllDigits;
+                    for (int cell : corners) common &= b.digit[cell] == 0 ? b.cand[cell] : Mask{0};
+                    if (Count(common) < 2) continue;
+                    for (int a : DigitsOf(common))
+                        for (int z : DigitsOf(common)) {
+                            if (z <= a) continue;
+                            const Mask pair = static_cast<Mask>(Bit(a) | Bit(z));
+                            std::vector<int> bare, extra;
+                            for (int cell : corners) (b.cand[cell] == pair ? bare : extra).push_back(cell);
+                            const std::vector<int> cells(corners.begin(), corners.end());
+                            const std::string rect = "Eindeutiges Rechteck mit " + D(a) + " und " + D(z) + " in " +
+                                                     CellList(cells) + ": ";
+                            if (type == 1 && bare.size() == 3) {
+                                Strikes strikes(b);
+                                strikes.AddMask(extra[0], pair);
+                                return Elimination(Technique::UniqueRectangle1, cells, {a, z}, strikes,
+                                                   rect + "hätte auch " + Name(extra[0]) +
+                                                       " nur diese beiden, so hätte das Rätsel zwei Lösungen; ");
+                            }
+                            if (type != 2 || bare.size() != 2) continue;
+                            if (RowOf(extra[0]) != RowOf(extra[1]) && ColOf(extra[0]) != ColOf(extra[1])) continue;
+                            const Mask more = b.cand[extra[0]];
+                            if (Count(more) != 3 || b.cand[extra[1]] != more) continue;
+                            const int x = LowestDigit(static_cast<Mask>(more & ~pair));
+                            const Strikes strikes = SeeingBoth(b, extra[0], extra[1], x);
+                            if (strikes.Empty()) continue;
+                            return Elimination(Technique::UniqueRectangle2, cells, {a, z, x}, strikes,
+                                               rect + "ohne die " + D(x) + " in " + Name(extra[0]) + " oder " +
+                                                   Name(extra[1]) + " hätte das Rätsel zwei Lösungen; ");
+                        }
+                }
+    return std::nullopt;
+}
+
+Found FindBugPlusOne(const Board& b)
+{
+    int odd = -1;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (b.digit[cell] != 0) continue;
+        const int n = Count(b.cand[cell]);
+        if (n == 2) continue;
+        if (n != 3 || odd >= 0) return std::nullopt;
+        odd = cell;
+    }
+    if (odd < 0) return std::nullopt;
+    const auto& own = Geo().unitsOf[odd];
+    for (int d : DigitsOf(b.cand[odd])) {
+        bool fits = true;
+        for (int unit = 0; unit < 27 && fits; ++unit)
+            for (int digit = 1; digit <= 9 && fits; ++digit) {
+                const int n = b.PlaceCount(unit, digit);
+                const bool mine = digit == d && std::find(own.begin(), own.end(), unit) != own.end();
+                fits = mine ? n == 3 : (n == 0 || n == 2);
+            }
+        if (!fits) continue;
+        return Placement(Technique::BugPlusOne, odd, d, {odd},
+                         "BUG+1: Bis auf " + Name(odd) +
+                             " haben alle freien Zellen genau zwei Kandidaten; ohne die " + D(d) + " in " +
+                             Name(odd) + " hätte das Rätsel keine oder mehrere Lösungen, also steht dort die " +
+                             D(d) + ".");
+    }
+    return std::nullopt;
+}
+
+// ---- Chains -------------------------------------------------------------------------------
+
+// A node is a candidate: cell * 10 + digit.
+constexpr int NodeCount = 810;
+constexpr int NodeCell(int node) { return node / 10; }
+constexpr int NodeDigit(int node) { return node % 10; }
+
+enum class ChainKind { X, XY, Alternating };
+
+struct ChainLinks {
+    std::array<std::vector<int>, NodeCount> strong;  // if this is false, that is true
+    std::array<std::vector<int>, NodeCount> weak;    // if this is true, that is false
+    std::vector<int> nodes;
+};
+
+ChainLinks MakeLinks(const Board& b, ChainKind kind, int onlyDigit)
+{
+    ChainLinks links;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (b.digit[cell] != 0) continue;
+        for (int d : DigitsOf(b.cand[cell])) {
+            if (onlyDigit > 0 && d != onlyDigit) continue;
+            const int node = cell * 10 + d;
+            links.nodes.push_back(node);
+            if (kind != ChainKind::X) {
+                if (Count(b.cand[cell]) == 2)
+                    links.strong[node].push_back(cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~Bit(d))));
+                if (kind == ChainKind::Alternating)
+                    for (int other : DigitsOf(b.cand[cell]))
+                        if (other != d) links.weak[node].push_back(cell * 10 + other);
+            }
+            if (kind != ChainKind::XY)
+                for (int unit : Geo().unitsOf[cell]) {
+                    if (Has(b.placed[unit], d)) continue;
+                    const std::vector<int> places = b.Places(unit, d);
+                    if (places.size() == 2) {
+                        const int other = places[0] == cell ? places[1] : places[0];
+                        auto& list = links.strong[node];
+                        if (std::find(list.begin(), list.end(), other * 10 + d) == list.end())
+                            list.push_back(other * 10 + d);
+                    }
+                }
+            for (int peer : Geo().peers[cell])
+                if (Has(b.cand[peer], d)) links.weak[node].push_back(peer * 10 + d);
+        }
+    }
+    return links;
+}
+
+// What "start or end is true" strikes, for a chain of the kind.
+Strikes ChainStrikes(const Board& b, ChainKind kind, int start, int end)
+{
+    Strikes strikes(b);
+    const int c1 = NodeCell(start), d1 = NodeDigit(start), c2 = NodeCell(end), d2 = NodeDigit(end);
+    if (d1 == d2 && c1 != c2) return SeeingBoth(b, c1, c2, d1);
+    if (kind != ChainKind::Alternating || d1 == d2) return strikes;
+    if (c1 == c2) {
+        strikes.AddMask(c1, static_cast<Mask>(AllDigits & ~Bit(d1) & ~Bit(d2)));
+    } else if (Sees(c1, c2)) {
+        strikes.Add(c1, d2);
+        strikes.Add(c2, d1);
+    }
+    return strikes;
+}
+
+std::string NodeName(int node, bool withDigit)
+{
+    return (withDigit ? "(" + D(NodeDigit(node)) + ")" : std::string()) + Name(NodeCell(node));
+}
+
+Deduction ChainDeduction(const Board& b, ChainKind kind, const std::vector<int>& path)
+{
+    const Technique technique = kind == ChainKind::X    ? Technique::XChain
+                                : kind == ChainKind::XY ? Technique::XYChain
+                                                        : Technique::AlternatingChain;
+    // The path alternates strong (=) and weak (-) links, starting and ending with a strong one.
+    std::string chain;
+    std::vector<int> cells;
+    Mask digits = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const int node = path[i];
+        digits |= Bit(NodeDigit(node));
+        if (std::find(cells.begin(), cells.end(), NodeCell(node)) == cells.end()) cells.push_back(NodeCell(node));
+        if (i > 0) chain += i % 2 == 1 ? "=" : "-";
+        chain += NodeName(node, kind != ChainKind::X);
+    }
+    const int start = path.front(), end = path.back();
+    const std::string intro = TechniqueName(technique) +
+                              (kind == ChainKind::X ? " mit der " + D(NodeDigit(start)) : std::string()) + " " +
+                              chain + ": ";
+    const std::string ifNot = "ist " + Name(NodeCell(start)) + " nicht die " + D(NodeDigit(start)) + ", so ";
+    if (start == end) {
+        Deduction deduction = Placement(technique, NodeCell(start), NodeDigit(start), cells,
+                                        intro + ifNot + "ist es doch die " + D(NodeDigit(start)) +
+                                            "; also steht in " + Name(NodeCell(start)) + " die " +
+                                            D(NodeDigit(start)) + ".");
+        deduction.Digits = DigitsOf(digits);
+        return deduction;
+    }
+    return Elimination(technique, cells, DigitsOf(digits), ChainStrikes(b, kind, start, end),
+                       intro + ifNot + "ist " + Name(NodeCell(end)) + " die " + D(NodeDigit(end)) + "; ");
+}
+
+// The shortest chain of the kind that strikes something (or places its start), searched
+// breadth first from every candidate as the false start.
+Found FindChain(const Board& b, ChainKind kind)
+{
+    std::vector<int> best;
+    const std::vector<int> digits = kind == ChainKind::X ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                                                         : std::vector<int>{0};
+    for (int onlyDigit : digits) {
+        const ChainLinks links = MakeLinks(b, kind, onlyDigit);
+        // States: node * 2 + 1 when the node is reached as true (by a strong link), + 0 as false.
+        std::vector<int> parent(2 * NodeCount);
+        std::vector<int> depth(2 * NodeCount);
+        for (int start : links.nodes) {
+            if (links.strong[start].empty()) continue;
+            std::fill(depth.begin(), depth.end(), -1);
+            std::deque<int> queue{2 * start};
+            depth[2 * start] = 0;
+            parent[2 * start] = -1;
+            while (!queue.empty()) {
+                const int state = queue.front();
+                queue.pop_front();
+                const int node = state / 2;
+                const bool isTrue = state % 2 == 1;
+                if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
+                if (isTrue) {
+                    const bool ends = kind != ChainKind::XY || NodeDigit(node) == NodeDigit(start);
+                    if (ends && (node == start || !ChainStrikes(b, kind, start, node).Empty())) {
+                        best.clear();
+                        for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
+                        std::reverse(best.begin(), best.end());
+                        break;
+                    }
+                }
+                for (int next : isTrue ? links.weak[node] : links.strong[node]) {
+                    const int nextState = 2 * next + (isTrue ? 0 : 1);
+                    if (depth[nextState] >= 0) continue;
+                    depth[nextState] = depth[state] + 1;
+                    parent[nextState] = state;
+                    queue.push_back(nextState);
+                }
+            }
+        }
+    }
+    if (best.empty()) return std::nullopt;
+    return ChainDeduction(b, kind, best);
+}
+
+// ---- Alternating inference chains with grouped nodes --------------------------------------
+// A node is a digit in one cell, or in a group of two or three cells where a block meets a row
+// or a column (true: the digit stands in one of them). Strong links: a cell with two
+// candidates, and a unit whose places for the digit fall into two nodes. Weak links: two
+// digits of one cell, and the same digit in two nodes whose cells all see each other.
+
+using CellBits = std::bitset<81>;
+
+// The largest almost locked set that a chain may pass through.
+constexpr int MaxAlmostLockedSize = 4;
+
+const std::array<CellBits, 81>& PeerBits()
+{
+    static const std::array<CellBits, 81> bits = [] {
+        std::array<CellBits, 81> result;
+        for (int cell = 0; cell < 81; ++cell)
+            for (int peer : Geo().peers[cell]) result[cell].set(peer);
+        return result;
+    }();
+    return bits;
+}
+
+struct ChainNode {
+    int digit = 0;
+    std::vector<int> cells;
+    CellBits bits;
+    CellBits seenByAll;  // the cells that see every cell of the node
+};
+
+struct ChainGraph {
+    std::vector<ChainNode> nodes;
+    std::vector<std::vector<int>> strong, weak;
+    std::map<std::pair<int, std::string>, int> index;  // digit and cells -> node
+
+    static std::pair<int, std::string> Key(int d, const std::vector<int>& cells)
+    {
+        std::string key;
+        for (int cell : cells) key += static_cast<char>(cell);
+        return {d, key};
+    }
+    int Find(int d, const std::vector<int>& cells) const
+    {
+        const auto it = index.find(Key(d, cells));
+        return it == index.end() ? -1 : it->second;
+    }
+    int Add(int d, const std::vector<int>& cells)
+    {
+        if (const int found = Find(d, cells); found >= 0) return found;
+        ChainNode node;
+        node.digit = d;
+        node.cells = cells;
+        node.seenByAll.set();
+        for (int cell : cells) {
+            node.bits.set(cell);
+            node.seenByAll &= PeerBits()[cell];
+        }
+        nodes.push_back(node);
+        strong.emplace_back();
+        weak.emplace_back();
+        index[Key(d, cells)] = static_cast<int>(nodes.size()) - 1;
+        return static_cast<int>(nodes.size()) - 1;
+    }
+    void LinkStrong(int a, int b)
+    {
+        if (a < 0 || b < 0 || a == b) return;
+        if (std::find(strong[a].begin(), strong[a].end(), b) == strong[a].end()) strong[a].push_back(b);
+        if (std::find(strong[b].begin(), strong[b].end(), a) == strong[b].end()) strong[b].push_back(a);
+    }
+};
+
+ChainGraph MakeGraph(const Board& b)
+{
+    ChainGraph g;
+    for (int cell = 0; cell < 81; ++cell)
+        for (int d : DigitsOf(b.cand[cell])) g.Add(d, {cell});
+    for (int d = 1; d <= 9; ++d)
+        for (int block = 18; block < 27; ++block)
+            for (int line = 0; line < 18; ++line) {
+                std::vector<int> cells;
+                for (int cell : Geo().units[block])
+                    if (Geo().unitsOf[cell][KindOf(line)] == line && Has(b.cand[cell], d)) cells.push_back(cell);
+                if (cells.size() >= 2) g.Add(d, cells);
+            }
+    // Strong links inside units: the places split by block (in a line) or by line (in a block).
+    for (int d = 1; d <= 9; ++d)
+        for (int unit = 0; unit < 27; ++unit) {
+            if (Has(b.placed[unit], d)) continue;
+            const std::vector<int> places = b.Places(unit, d);
+            if (places.size() < 2) continue;
+            const auto splitBy = [&](auto part) {
+                std::vector<int> first, second;
+                for (int cell : places) (part(cell) == part(places[0]) ? first : second).push_back(cell);
+                if (second.empty()) return;
+                const int other = part(second[0]);
+                if (!std::all_of(second.begin(), second.end(), [&](int c) { return part(c) == other; })) return;
+                g.LinkStrong(g.Find(d, first), g.Find(d, second));
+            };
+            if (KindOf(unit) == BlockUnit) {
+                splitBy([](int c) { return RowOf(c); });
+                splitBy([](int c) { return ColOf(c); });
+            } else {
+                splitBy([](int c) { return BlockOf(c); });
+            }
+        }
+    for (int cell = 0; cell < 81; ++cell)
+        if (b.digit[cell] == 0 && Count(b.cand[cell]) == 2) {
+            const std::vector<int> two = DigitsOf(b.cand[cell]);
+            g.LinkStrong(g.Find(two[0], {cell}), g.Find(two[1], {cell}));
+        }
+    // Almost locked sets: n cells of a unit with n + 1 digits. Without one of the digits the
+    // cells hold all the others, so each digit missing from them puts every other one in.
+    std::set<std::string> seen;
+    for (int unit = 0; unit < 27; ++unit) {
+        std::vector<int> open;
+        for (int cell : Geo().units[unit])
+            if (b.digit[cell] == 0) open.push_back(cell);
+        for (int size = 2; size <= std::min<int>(MaxAlmostLockedSize, static_cast<int>(open.size()) - 1); ++size)
+            ForEachChoice(static_cast<int>(open.size()), size, [&](const std::vector<int>& chosen) {
+                Mask digits = 0;
+                std::vector<int> cells;
+                for (int i : chosen) {
+                    digits |= b.cand[open[i]];
+                    cells.push_back(open[i]);
+                }
+                if (Count(digits) != size + 1) return false;
+                std::sort(cells.begin(), cells.end());
+                if (!seen.insert(ChainGraph::Key(0, cells).second).second) return false;
+                std::vector<int> nodes;
+                for (int d : DigitsOf(digits)) {
+                    std::vector<int> holders;
+                    for (int cell : cells)
+                        if (Has(b.cand[cell], d)) holders.push_back(cell);
+                    nodes.push_back(g.Add(d, holders));
+                }
+                for (std::size_t i = 0; i < nodes.size(); ++i)
+                    for (std::size_t j = i + 1; j < nodes.size(); ++j) g.LinkStrong(nodes[i], nodes[j]);
+                return false;
+            });
+    }
+    const int n = static_cast<int>(g.nodes.size());
+    std::array<std::vector<int>, 10> byDigit;
+    for (int i = 0; i < n; ++i) byDigit[g.nodes[i].digit].push_back(i);
+    for (const std::vector<int>& same : byDigit)
+        for (int i : same)
+            for (int j : same) {
+                const ChainNode& x = g.nodes[i];
+                const ChainNode& y = g.nodes[j];
+                if (i != j && (x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
+            }
+    for (int cell = 0; cell < 81; ++cell)
+        for (int x : DigitsOf(b.cand[cell]))
+            for (int y : DigitsOf(b.cand[cell]))
+                if (x != y) g.weak[g.Find(x, {cell})].push_back(g.Find(y, {cell}));
+    return g;
+}
+
+// What "start or end is true" strikes.
+Strikes GroupChainStrikes(const Board& b, const ChainGraph& g, int start, int end)
+{
+    Strikes strikes(b);
+    const ChainNode& x = g.nodes[start];
+    const ChainNode& y = g.nodes[end];
+    if (x.digit == y.digit) {
+        const CellBits both = x.seenByAll & y.seenByAll;
+        for (int cell = 0; cell < 81; ++cell)
+            if (both[cell]) strikes.Add(cell, x.digit);
+        return strikes;
+    }
+    if (x.cells.size() != 1 || y.cells.size() != 1) return strikes;
+    const int c1 = x.cells[0], c2 = y.cells[0];
+    if (c1 == c2) {
+        strikes.AddMask(c1, static_cast<Mask>(AllDigits & ~Bit(x.digit) & ~Bit(y.digit)));
+    } else if (Sees(c1, c2)) {
+        strikes.Add(c1, y.digit);
+        strikes.Add(c2, x.digit);
+    }
+    return strikes;
+}
+
+std::string GroupNodeName(const ChainNode& node)
+{
+    std::string name = "(" + D(node.digit) + ")";
+    for (std::size_t i = 0; i < node.cells.size(); ++i) name += (i > 0 ? "/" : "") + Name(node.cells[i]);
+    return name;
+}
+
+// "B2 nicht die 4 ist" or "keine von B1 und B2 die 4 ist".
+std::string NotWords(const ChainNode& node)
+{
+    if (node.cells.size() == 1) return Name(node.cells[0]) + " nicht die " + D(node.digit) + " ist";
+    return "keine von " + CellList(node.cells) + " die " + D(node.digit) + " ist";
+}
+
+// "ist E5 die 7" or "ist eine von E4 und E6 die 7".
+std::string IsWords(const ChainNode& node)
+{
+    if (node.cells.size() == 1) return "ist " + Name(node.cells[0]) + " die " + D(node.digit);
+    return "ist eine von " + CellList(node.cells) + " die " + D(node.digit);
+}
+
+Found FindAlternatingChain(const Board& b)
+{
+    const ChainGraph g = MakeGraph(b);
+    const int n = static_cast<int>(g.nodes.size());
+    std::vector<int> best;
+    std::vector<int> parent(2 * n), depth(2 * n);
+    for (int start = 0; start < n; ++start) {
+        if (g.strong[start].empty()) continue;
+        std::fill(depth.begin(), depth.end(), -1);
+        std::deque<int> queue{2 * start};
+        depth[2 * start] = 0;
+        parent[2 * start] = -1;
+        while (!queue.empty()) {
+            const int state = queue.front();
+            queue.pop_front();
+            const int node = state / 2;
+            const bool isTrue = state % 2 == 1;
+            if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
+            if (isTrue && ((node == start && g.nodes[node].cells.size() == 1) ||
+                           !GroupChainStrikes(b, g, start, node).Empty())) {
+                best.clear();
+                for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
+                std::reverse(best.begin(), best.end());
+                break;
+            }
+            for (int next : isTrue ? g.weak[node] : g.strong[node]) {
+                const int nextState = 2 * next + (isTrue ? 0 : 1);
+                if (depth[nextState] >= 0) continue;
+                depth[nextState] = depth[state] + 1;
+                parent[nextState] = state;
+                queue.push_back(nextState);
+            }
+        }
+    }
+    if (best.empty()) return std::nullopt;
+    std::string chain;
+    std::vector<int> cells;
+    Mask digits = 0;
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const ChainNode& node = g.nodes[best[i]];
+        digits |= Bit(node.digit);
+        for (int cell : node.cells)
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        if (i > 0) chain += i % 2 == 1 ? "=" : "-";
+        chain += GroupNodeName(node);
+    }
+    const ChainNode& first = g.nodes[best.front()];
+    const ChainNode& last = g.nodes[best.back()];
+    const std::string intro =
+        TechniqueName(Technique::AlternatingChain) + " " + chain + ": wenn " + NotWords(first) + ", ";
+    if (best.front() == best.back() && first.cells.size() == 1) {
+        Deduction deduction = Placement(Technique::AlternatingChain, first.cells[0], first.digit, cells,
+                                        intro + "ist sie es doch; also steht in " + Name(first.cells[0]) + " die " +
+                                            D(first.digit) + ".");
+        deduction.Digits = DigitsOf(digits);
+        return deduction;
+    }
+    return Elimination(Technique::AlternatingChain, cells, DigitsOf(digits),
+                       GroupChainStrikes(b, g, best.front(), best.back()), intro + IsWords(last) + "; ");
+}
+
 Found FindBy(Technique technique, const Board& b, bool uniqueSolution)
 {
-    (void)uniqueSolution;
     switch (technique) {
     case Technique::FullHouse: return FindFullHouse(b);
     case Technique::NakedSingle: return FindNakedSingle(b);
     case Technique::HiddenSingleBlock: return FindHiddenSingle(b, BlockUnit, technique);
     case Technique::HiddenSingleRow: return FindHiddenSingle(b, RowUnit, technique);
     case Technique::HiddenSingleColumn: return FindHiddenSingle(b, ColUnit, technique);
-    default: return std::nullopt;
+    case Technique::LockedPointing: return FindPointing(b);
+    case Technique::LockedClaiming: return FindClaiming(b);
+    case Technique::NakedPair: return FindNakedSubset(b, 2, technique);
+    case Technique::HiddenPair: return FindHiddenSubset(b, 2, technique);
+    case Technique::NakedTriple: return FindNakedSubset(b, 3, technique);
+    case Technique::HiddenTriple: return FindHiddenSubset(b, 3, technique);
+    case Technique::NakedQuad: return FindNakedSubset(b, 4, technique);
+    case Technique::HiddenQuad: return FindHiddenSubset(b, 4, technique);
+    case Technique::XWing: return FindFish(b, 2, technique);
+    case Technique::Swordfish: return FindFish(b, 3, technique);
+    case Technique::Jellyfish: return FindFish(b, 4, technique);
+    case Technique::XYWing: return FindXYWing(b);
+    case Technique::XYZWing: return FindXYZWing(b);
+    case Technique::WWing: return FindWWing(b);
+    case Technique::Skyscraper: return FindSkyscraper(b);
+    case Technique::TwoStringKite: return FindKite(b);
+    case Technique::SimpleColouring: return FindSimpleColouring(b);
+    case Technique::UniqueRectangle1: return uniqueSolution ? FindUniqueRectangle(b, 1) : std::nullopt;
+    case Technique::UniqueRectangle2: return uniqueSolution ? FindUniqueRectangle(b, 2) : std::nullopt;
+    case Technique::BugPlusOne: return uniqueSolution ? FindBugPlusOne(b) : std::nullopt;
+    case Technique::XChain: return FindChain(b, ChainKind::X);
+    case Technique::XYChain: return FindChain(b, ChainKind::XY);
+    case Technique::AlternatingChain: return FindAlternatingChain(b);
     }
+    return std::nullopt;
 }
 
 constexpr int TechniqueCount = static_cast<int>(Technique::AlternatingChain) + 1;
