@@ -95,6 +95,6 @@ void BM_GeneratePuzzleSpread(benchmark::State& state)
     ReportSpread(state, times);
     state.SetLabel(LevelName(level));
 }
-BENCHMARK(BM_GeneratePuzzleSpread)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePuzzleSpread)->DenseRange(0, PuzzleLevels.size() - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

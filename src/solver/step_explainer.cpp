@@ -197,11 +197,19 @@ void AddCell(std::vector<Cell>& cells, const Cell& cell)
     if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
 }
 
+// The step's sentence, led by the name of its technique unless the sentence names it already.
+std::string NamedText(const Deduction& step)
+{
+    const std::string name = TechniqueName(step.Kind);
+    if (step.Text.rfind(name, 0) == 0) return WithoutFullStop(step.Text);
+    return name + ": " + WithoutFullStop(step.Text);
+}
+
 std::string StrikingText(const std::vector<Deduction>& steps, const std::string& placement)
 {
-    if (steps.size() == 1) return WithoutFullStop(steps[0].Text) + "; danach " + placement + ".";
+    if (steps.size() == 1) return NamedText(steps[0]) + "; danach " + placement + ".";
     std::string text;
-    for (const Deduction& step : steps) text += WithoutFullStop(step.Text) + ". ";
+    for (const Deduction& step : steps) text += NamedText(step) + ". ";
     return text + "Danach " + placement + ".";
 }
 
