@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -50,6 +51,40 @@ TEST(ProgramStart, IgnoresTheFileSizeSignal)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(stillRunning) << "the program ended at its start";
     EXPECT_TRUE(ignored);
+}
+
+struct ProgramRun {
+    std::string out;
+    int status = -1;
+};
+
+// The program run by the shell without any display, its standard output (and error, when asked) read.
+ProgramRun RunProgram(const std::string& arguments, bool withErrors)
+{
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " TESSARIN_PROGRAM " " +
+                                arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    ProgramRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ProgramStart, PrintsTheSolvingPathWithoutAWindow)
+{
+    const ProgramRun path = RunProgram("--loesungsweg 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+                                false);
+    EXPECT_EQ(path.status, 0);
+    EXPECT_EQ(path.out.rfind("1. ", 0), 0u) << path.out;
+    EXPECT_NE(path.out.find("\n51. "), std::string::npos);
+    EXPECT_TRUE(path.out.ends_with("\nStufe: Leicht\n")) << path.out;
+
+    const ProgramRun refused = RunProgram("--loesungsweg " + std::string(81, '.'), true);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "Das Rätsel hat mehr als eine Lösung.\n");
 }
 
 }  // namespace
