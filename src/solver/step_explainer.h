@@ -23,7 +23,8 @@ struct ExplainedStep {
     std::vector<Cell> Cells;  // the cells involved, the placed (or wrong) cell last
     // Placement: the steps named, those that strike candidates first, the placing one last.
     std::vector<Deduction> Deductions;
-    // Placement: the digit placed; Stuck: the digit of the solution that can be revealed.
+    // Placement: the digit placed; Stuck: the digit of the solution that can be revealed;
+    // WrongDigit: the first wrong digit on the board.
     std::optional<CellDigit> Digit;
 };
 
