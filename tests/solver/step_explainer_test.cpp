@@ -3,6 +3,7 @@
 // in the solution with every named deduction true to it; then the command line's path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -204,6 +205,26 @@ TEST(SolutionPath, LeadsFromGeneratedPuzzlesToTheirSolution)
         SCOPED_TRACE(PuzzleLine(puzzle));
         CheckPath(puzzle);
     }
+}
+
+// On this puzzle the singles stall; five block/line eliminations come before the next single,
+// E9 = 8, which rests on two of them only: those that strike the 3 and the 5 from E9.
+TEST(SolutionPath, NamesOnlyTheStepsThatThePlacementRestsOn)
+{
+    const DigitGrid puzzle = GridFromLine(BlockLineLine);
+    const SolutionPath path = FindSolutionPath(puzzle, puzzle, CandidatesOf(puzzle));
+    const auto e9 = std::find_if(path.Steps.begin(), path.Steps.end(),
+                                 [](const PathStep& entry) { return entry.Step.Digit == CellDigit{4, 8, 8}; });
+    ASSERT_NE(e9, path.Steps.end());
+    const std::vector<Deduction>& named = e9->Step.Deductions;
+    ASSERT_EQ(named.size(), 3u) << e9->Step.Text;
+    for (const int i : {0, 1}) {
+        EXPECT_EQ(named[i].Kind, Technique::LockedPointing);
+        EXPECT_EQ(std::count(named[i].Eliminations.begin(), named[i].Eliminations.end(), CellDigit{4, 8, 3 + 2 * i}), 1);
+    }
+    EXPECT_EQ(named[2].Kind, Technique::NakedSingle);
+    EXPECT_TRUE(e9->Step.Text.ends_with(". Danach bleibt für E9 nur die 8.")) << e9->Step.Text;
+    EXPECT_EQ(e9->Step.Text.rfind(TechniqueName(Technique::LockedPointing) + ": ", 0), 0u) << e9->Step.Text;
 }
 
 TEST(SolutionPath, StartsFromTheBoardAsThePlayerHasIt)
