@@ -63,7 +63,16 @@ const Geometry& Geo()
 
 bool Sees(int a, int b) { return Geo().sees[a][b]; }
 
-int Count(Mask mask) { return std::popcount(static_cast<unsigned>(mask)); }
+// A table, since the build targets processors without a population count instruction.
+int Count(Mask mask)
+{
+    static const std::array<std::uint8_t, 1024> counts = [] {
+        std::array<std::uint8_t, 1024> table{};
+        for (unsigned m = 0; m < 1024; ++m) table[m] = static_cast<std::uint8_t>(std::popcount(m));
+        return table;
+    }();
+    return counts[mask & 0x3FF];
+}
 int LowestDigit(Mask mask) { return std::countr_zero(static_cast<unsigned>(mask)); }
 bool Has(Mask mask, int digit) { return (mask >> digit) & 1; }
 constexpr Mask Bit(int digit) { return static_cast<Mask>(1u << digit); }
@@ -223,16 +232,18 @@ public:
     explicit Strikes(const Board& board) : board_(board) {}
     void Add(int cell, int d)
     {
-        if (Has(board_.cand[cell], d)) marks_[cell] |= Bit(d);
+        if (Has(board_.cand[cell], d)) {
+            marks_[cell] |= Bit(d);
+            any_ = true;
+        }
     }
     void AddMask(int cell, Mask digits)
     {
-        marks_[cell] |= static_cast<Mask>(board_.cand[cell] & digits);
+        const Mask struck = static_cast<Mask>(board_.cand[cell] & digits);
+        marks_[cell] |= struck;
+        any_ = any_ || struck != 0;
     }
-    bool Empty() const
-    {
-        return std::all_of(marks_.begin(), marks_.end(), [](Mask m) { return m == 0; });
-    }
+    bool Empty() const { return !any_; }
     std::vector<CellDigit> List() const
     {
         std::vector<CellDigit> list;
@@ -244,6 +255,7 @@ public:
 private:
     const Board& board_;
     std::array<Mask, 81> marks_{};
+    bool any_ = false;
 };
 
 // A deduction that strikes; the text's last part names what falls.
@@ -418,7 +430,7 @@ Found FindHiddenSubset(const Board& b, int k, Technique technique)
             if (Has(b.placed[unit], d)) continue;
             for (int i = 0; i < 9; ++i)
                 if (Has(b.cand[Geo().units[unit][i]], d)) where[d] |= static_cast<std::uint16_t>(1u << i);
-            const int n = std::popcount(static_cast<unsigned>(where[d]));
+            const int n = Count(static_cast<Mask>(where[d]));
             if (n >= 1 && n <= k) digits.push_back(d);
         }
         Found found;
@@ -429,7 +441,7 @@ Found FindHiddenSubset(const Board& b, int k, Technique technique)
                 cellsMask |= where[digits[i]];
                 subset |= Bit(digits[i]);
             }
-            if (std::popcount(static_cast<unsigned>(cellsMask)) != k) return false;
+            if (Count(static_cast<Mask>(cellsMask)) != k) return false;
             std::vector<int> cells;
             Strikes strikes(b);
             for (int i = 0; i < 9; ++i)
@@ -464,7 +476,7 @@ Found FindFish(const Board& b, int n, Technique technique)
                 if (Has(b.placed[unit], d)) continue;
                 for (int i = 0; i < 9; ++i)
                     if (Has(b.cand[Geo().units[unit][i]], d)) spots[line] |= static_cast<std::uint16_t>(1u << i);
-                const int count = std::popcount(static_cast<unsigned>(spots[line]));
+                const int count = Count(static_cast<Mask>(spots[line]));
                 if (count >= 2 && count <= n) lines.push_back(line);
             }
             Found found;
@@ -475,7 +487,7 @@ Found FindFish(const Board& b, int n, Technique technique)
                     covered |= spots[lines[i]];
                     baseLines |= static_cast<std::uint16_t>(1u << lines[i]);
                 }
-                if (std::popcount(static_cast<unsigned>(covered)) != n) return false;
+                if (Count(static_cast<Mask>(covered)) != n) return false;
                 Strikes strikes(b);
                 std::vector<std::string> baseNames, coverNames;
                 for (int i = 0; i < 9; ++i) {
@@ -992,6 +1004,9 @@ struct ChainGraph {
     std::vector<ChainNode> nodes;
     std::vector<std::vector<int>> strong, weak;
     std::map<std::pair<int, std::string>, int> index;  // digit and cells -> node
+    std::array<CellBits, 10> holders;                   // the cells where each digit is a candidate
+    // Strong links that only an almost locked set gives: the set's cells and digits.
+    std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
 
     static std::pair<int, std::string> Key(int d, const std::vector<int>& cells)
     {
@@ -1033,7 +1048,10 @@ ChainGraph MakeGraph(const Board& b)
 {
     ChainGraph g;
     for (int cell = 0; cell < 81; ++cell)
-        for (int d : DigitsOf(b.cand[cell])) g.Add(d, {cell});
+        for (int d : DigitsOf(b.cand[cell])) {
+            g.Add(d, {cell});
+            g.holders[d].set(cell);
+        }
     for (int d = 1; d <= 9; ++d)
         for (int block = 18; block < 27; ++block)
             for (int line = 0; line < 18; ++line) {
@@ -1093,8 +1111,13 @@ ChainGraph MakeGraph(const Board& b)
                         if (Has(b.cand[cell], d)) holders.push_back(cell);
                     nodes.push_back(g.Add(d, holders));
                 }
-                for (std::size_t i = 0; i < nodes.size(); ++i)
-                    for (std::size_t j = i + 1; j < nodes.size(); ++j) g.LinkStrong(nodes[i], nodes[j]);
+                for (int x : nodes)
+                    for (int y : nodes) {
+                        if (x == y || std::find(g.strong[x].begin(), g.strong[x].end(), y) != g.strong[x].end())
+                            continue;
+                        g.LinkStrong(x, y);
+                        g.viaSet[{x, y}] = g.viaSet[{y, x}] = {cells, digits};
+                    }
                 return false;
             });
     }
@@ -1122,7 +1145,8 @@ Strikes GroupChainStrikes(const Board& b, const ChainGraph& g, int start, int en
     const ChainNode& x = g.nodes[start];
     const ChainNode& y = g.nodes[end];
     if (x.digit == y.digit) {
-        const CellBits both = x.seenByAll & y.seenByAll;
+        const CellBits both = x.seenByAll & y.seenByAll & g.holders[x.digit];
+        if (both.none()) return strikes;
         for (int cell = 0; cell < 81; ++cell)
             if (both[cell]) strikes.Add(cell, x.digit);
         return strikes;
@@ -1196,6 +1220,7 @@ Found FindAlternatingChain(const Board& b)
     if (best.empty()) return std::nullopt;
     std::string chain;
     std::vector<int> cells;
+    std::vector<std::string> sets;
     Mask digits = 0;
     for (std::size_t i = 0; i < best.size(); ++i) {
         const ChainNode& node = g.nodes[best[i]];
@@ -1204,7 +1229,15 @@ Found FindAlternatingChain(const Board& b)
             if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
         if (i > 0) chain += i % 2 == 1 ? "=" : "-";
         chain += GroupNodeName(node);
+        if (i % 2 == 1)
+            if (const auto via = g.viaSet.find({best[i - 1], best[i]}); via != g.viaSet.end()) {
+                for (int cell : via->second.first)
+                    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+                sets.push_back(CellList(via->second.first) + " haben zusammen nur " +
+                               DigitList(DigitsOf(via->second.second)));
+            }
     }
+    if (!sets.empty()) chain += " (" + JoinWords(sets) + ")";
     const ChainNode& first = g.nodes[best.front()];
     const ChainNode& last = g.nodes[best.back()];
     const std::string intro =
