@@ -7,7 +7,6 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -823,36 +822,78 @@ Found FindBugPlusOne(const Board& b)
 
 // ---- Chains -------------------------------------------------------------------------------
 
-// A node is a candidate: cell * 10 + digit.
+// The shortest alternation of links from a start taken as false (strong: if this is false, that
+// is true; weak: if this is true, that is false) to a node reached as true that accept(start,
+// node) takes, as the list of its nodes; empty when there is none. The search deepens by one
+// strong link at a time over all starts, so that a short chain turns up without a search far
+// from every start; of chains equally short, the one from the earlier start wins.
+template <typename Accept>
+std::vector<int> ShortestChain(const std::vector<std::vector<int>>& strong, const std::vector<std::vector<int>>& weak,
+                               Accept&& accept)
+{
+    const int nodeCount = static_cast<int>(strong.size());
+    std::vector<int> parent(2 * nodeCount), depth(2 * nodeCount, -1), queue;
+    queue.reserve(2 * nodeCount);
+    for (int limit = 1, deeper = true; deeper; limit += 2) {
+        deeper = false;
+        for (int start = 0; start < nodeCount; ++start) {
+            if (strong[start].empty()) continue;
+            for (int state : queue) depth[state] = -1;
+            queue.assign(1, 2 * start);
+            depth[2 * start] = 0;
+            parent[2 * start] = -1;
+            for (std::size_t head = 0; head < queue.size(); ++head) {
+                const int state = queue[head];
+                const int node = state / 2;
+                const bool isTrue = state % 2 == 1;
+                if (depth[state] == limit) {
+                    if (isTrue && accept(start, node)) {
+                        std::vector<int> path;
+                        for (int s = state; s >= 0; s = parent[s]) path.push_back(s / 2);
+                        std::reverse(path.begin(), path.end());
+                        return path;
+                    }
+                    deeper = true;
+                    continue;
+                }
+                for (int next : isTrue ? weak[node] : strong[node]) {
+                    const int nextState = 2 * next + (isTrue ? 0 : 1);
+                    if (depth[nextState] >= 0) continue;
+                    depth[nextState] = depth[state] + 1;
+                    parent[nextState] = state;
+                    queue.push_back(nextState);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+
+// X-chains and XY-chains. A node is a candidate: cell * 10 + digit. An X-chain keeps to one
+// digit, linked strongly where a unit has two places for it; an XY-chain runs through cells
+// with two candidates, linked weakly by the same digit in cells that see each other.
 constexpr int NodeCount = 810;
 constexpr int NodeCell(int node) { return node / 10; }
 constexpr int NodeDigit(int node) { return node % 10; }
 
-enum class ChainKind { X, XY, Alternating };
+enum class ChainKind { X, XY };
 
 struct ChainLinks {
-    std::array<std::vector<int>, NodeCount> strong;  // if this is false, that is true
-    std::array<std::vector<int>, NodeCount> weak;    // if this is true, that is false
-    std::vector<int> nodes;
+    std::vector<std::vector<int>> strong = std::vector<std::vector<int>>(NodeCount);
+    std::vector<std::vector<int>> weak = std::vector<std::vector<int>>(NodeCount);
 };
 
-ChainLinks MakeLinks(const Board& b, ChainKind kind, int onlyDigit)
+ChainLinks MakeLinks(const Board& b, ChainKind kind)
 {
     ChainLinks links;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0) continue;
         for (int d : DigitsOf(b.cand[cell])) {
-            if (onlyDigit > 0 && d != onlyDigit) continue;
             const int node = cell * 10 + d;
-            links.nodes.push_back(node);
-            if (kind != ChainKind::X) {
-                if (Count(b.cand[cell]) == 2)
-                    links.strong[node].push_back(cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~Bit(d))));
-                if (kind == ChainKind::Alternating)
-                    for (int other : DigitsOf(b.cand[cell]))
-                        if (other != d) links.weak[node].push_back(cell * 10 + other);
-            }
-            if (kind != ChainKind::XY)
+            if (kind == ChainKind::XY && Count(b.cand[cell]) == 2)
+                links.strong[node].push_back(cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~Bit(d))));
+            if (kind == ChainKind::X)
                 for (int unit : Geo().unitsOf[cell]) {
                     if (Has(b.placed[unit], d)) continue;
                     const std::vector<int> places = b.Places(unit, d);
@@ -870,20 +911,11 @@ ChainLinks MakeLinks(const Board& b, ChainKind kind, int onlyDigit)
     return links;
 }
 
-// What "start or end is true" strikes, for a chain of the kind.
-Strikes ChainStrikes(const Board& b, ChainKind kind, int start, int end)
+// What "start or end is true" strikes: the digit of both ends, wherever it sees both.
+Strikes ChainStrikes(const Board& b, int start, int end)
 {
-    Strikes strikes(b);
-    const int c1 = NodeCell(start), d1 = NodeDigit(start), c2 = NodeCell(end), d2 = NodeDigit(end);
-    if (d1 == d2 && c1 != c2) return SeeingBoth(b, c1, c2, d1);
-    if (kind != ChainKind::Alternating || d1 == d2) return strikes;
-    if (c1 == c2) {
-        strikes.AddMask(c1, static_cast<Mask>(AllDigits & ~Bit(d1) & ~Bit(d2)));
-    } else if (Sees(c1, c2)) {
-        strikes.Add(c1, d2);
-        strikes.Add(c2, d1);
-    }
-    return strikes;
+    if (NodeDigit(start) != NodeDigit(end) || NodeCell(start) == NodeCell(end)) return Strikes(b);
+    return SeeingBoth(b, NodeCell(start), NodeCell(end), NodeDigit(start));
 }
 
 std::string NodeName(int node, bool withDigit)
@@ -893,9 +925,7 @@ std::string NodeName(int node, bool withDigit)
 
 Deduction ChainDeduction(const Board& b, ChainKind kind, const std::vector<int>& path)
 {
-    const Technique technique = kind == ChainKind::X    ? Technique::XChain
-                                : kind == ChainKind::XY ? Technique::XYChain
-                                                        : Technique::AlternatingChain;
+    const Technique technique = kind == ChainKind::X ? Technique::XChain : Technique::XYChain;
     // The path alternates strong (=) and weak (-) links, starting and ending with a strong one.
     std::string chain;
     std::vector<int> cells;
@@ -920,55 +950,19 @@ Deduction ChainDeduction(const Board& b, ChainKind kind, const std::vector<int>&
         deduction.Digits = DigitsOf(digits);
         return deduction;
     }
-    return Elimination(technique, cells, DigitsOf(digits), ChainStrikes(b, kind, start, end),
+    return Elimination(technique, cells, DigitsOf(digits), ChainStrikes(b, start, end),
                        intro + ifNot + "ist " + Name(NodeCell(end)) + " die " + D(NodeDigit(end)) + "; ");
 }
 
-// The shortest chain of the kind that strikes something (or places its start), searched
-// breadth first from every candidate as the false start.
+// The shortest chain of the kind that strikes something, or places its start.
 Found FindChain(const Board& b, ChainKind kind)
 {
-    std::vector<int> best;
-    const std::vector<int> digits = kind == ChainKind::X ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                                         : std::vector<int>{0};
-    for (int onlyDigit : digits) {
-        const ChainLinks links = MakeLinks(b, kind, onlyDigit);
-        // States: node * 2 + 1 when the node is reached as true (by a strong link), + 0 as false.
-        std::vector<int> parent(2 * NodeCount);
-        std::vector<int> depth(2 * NodeCount);
-        for (int start : links.nodes) {
-            if (links.strong[start].empty()) continue;
-            std::fill(depth.begin(), depth.end(), -1);
-            std::deque<int> queue{2 * start};
-            depth[2 * start] = 0;
-            parent[2 * start] = -1;
-            while (!queue.empty()) {
-                const int state = queue.front();
-                queue.pop_front();
-                const int node = state / 2;
-                const bool isTrue = state % 2 == 1;
-                if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
-                if (isTrue) {
-                    const bool ends = kind != ChainKind::XY || NodeDigit(node) == NodeDigit(start);
-                    if (ends && (node == start || !ChainStrikes(b, kind, start, node).Empty())) {
-                        best.clear();
-                        for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
-                        std::reverse(best.begin(), best.end());
-                        break;
-                    }
-                }
-                for (int next : isTrue ? links.weak[node] : links.strong[node]) {
-                    const int nextState = 2 * next + (isTrue ? 0 : 1);
-                    if (depth[nextState] >= 0) continue;
-                    depth[nextState] = depth[state] + 1;
-                    parent[nextState] = state;
-                    queue.push_back(nextState);
-                }
-            }
-        }
-    }
-    if (best.empty()) return std::nullopt;
-    return ChainDeduction(b, kind, best);
+    const ChainLinks links = MakeLinks(b, kind);
+    const std::vector<int> path = ShortestChain(links.strong, links.weak, [&](int start, int end) {
+        return start == end || !ChainStrikes(b, start, end).Empty();
+    });
+    if (path.empty()) return std::nullopt;
+    return ChainDeduction(b, kind, path);
 }
 
 // ---- Alternating inference chains with grouped nodes --------------------------------------
@@ -1186,37 +1180,9 @@ std::string IsWords(const ChainNode& node)
 Found FindAlternatingChain(const Board& b)
 {
     const ChainGraph g = MakeGraph(b);
-    const int n = static_cast<int>(g.nodes.size());
-    std::vector<int> best;
-    std::vector<int> parent(2 * n), depth(2 * n);
-    for (int start = 0; start < n; ++start) {
-        if (g.strong[start].empty()) continue;
-        std::fill(depth.begin(), depth.end(), -1);
-        std::deque<int> queue{2 * start};
-        depth[2 * start] = 0;
-        parent[2 * start] = -1;
-        while (!queue.empty()) {
-            const int state = queue.front();
-            queue.pop_front();
-            const int node = state / 2;
-            const bool isTrue = state % 2 == 1;
-            if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
-            if (isTrue && ((node == start && g.nodes[node].cells.size() == 1) ||
-                           !GroupChainStrikes(b, g, start, node).Empty())) {
-                best.clear();
-                for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
-                std::reverse(best.begin(), best.end());
-                break;
-            }
-            for (int next : isTrue ? g.weak[node] : g.strong[node]) {
-                const int nextState = 2 * next + (isTrue ? 0 : 1);
-                if (depth[nextState] >= 0) continue;
-                depth[nextState] = depth[state] + 1;
-                parent[nextState] = state;
-                queue.push_back(nextState);
-            }
-        }
-    }
+    const std::vector<int> best = ShortestChain(g.strong, g.weak, [&](int start, int end) {
+        return (start == end && g.nodes[start].cells.size() == 1) || !GroupChainStrikes(b, g, start, end).Empty();
+    });
     if (best.empty()) return std::nullopt;
     std::string chain;
     std::vector<int> cells;
@@ -1348,6 +1314,7 @@ std::optional<Deduction> FindDeductionBy(Technique technique, const DigitGrid& g
 std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution)
 {
     const Board board = MakeBoard(grid, candidates);
+    if (std::none_of(board.digit.begin(), board.digit.end(), [](int d) { return d == 0; })) return std::nullopt;
     for (int t = 0; t < TechniqueCount; ++t)
         if (Found found = FindBy(static_cast<Technique>(t), board, uniqueSolution)) return found;
     return std::nullopt;
