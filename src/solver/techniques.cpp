@@ -8,7 +8,8 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -997,16 +998,17 @@ struct ChainNode {
 struct ChainGraph {
     std::vector<ChainNode> nodes;
     std::vector<std::vector<int>> strong, weak;
-    std::map<std::pair<int, std::string>, int> index;  // digit and cells -> node
-    std::array<CellBits, 10> holders;                   // the cells where each digit is a candidate
+    std::unordered_map<std::uint64_t, int> index;  // Key of digit and cells -> node
+    std::array<CellBits, 10> holders;              // the cells where each digit is a candidate
     // Strong links that only an almost locked set gives: the set's cells and digits.
     std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
 
-    static std::pair<int, std::string> Key(int d, const std::vector<int>& cells)
+    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells.
+    static std::uint64_t Key(int d, const std::vector<int>& cells)
     {
-        std::string key;
-        for (int cell : cells) key += static_cast<char>(cell);
-        return {d, key};
+        std::uint64_t key = 0;
+        for (int cell : cells) key = (key << 7) | static_cast<std::uint64_t>(cell + 1);
+        return (key << 4) | static_cast<std::uint64_t>(d);
     }
     int Find(int d, const std::vector<int>& cells) const
     {
@@ -1082,7 +1084,7 @@ ChainGraph MakeGraph(const Board& b)
         }
     // Almost locked sets: n cells of a unit with n + 1 digits. Without one of the digits the
     // cells hold all the others, so each digit missing from them puts every other one in.
-    std::set<std::string> seen;
+    std::unordered_set<std::uint64_t> seen;
     for (int unit = 0; unit < 27; ++unit) {
         std::vector<int> open;
         for (int cell : Geo().units[unit])
@@ -1097,7 +1099,7 @@ ChainGraph MakeGraph(const Board& b)
                 }
                 if (Count(digits) != size + 1) return false;
                 std::sort(cells.begin(), cells.end());
-                if (!seen.insert(ChainGraph::Key(0, cells).second).second) return false;
+                if (!seen.insert(ChainGraph::Key(0, cells)).second) return false;
                 std::vector<int> nodes;
                 for (int d : DigitsOf(digits)) {
                     std::vector<int> holders;
