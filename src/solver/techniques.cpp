@@ -7,9 +7,9 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
-#include <deque>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -63,7 +63,16 @@ const Geometry& Geo()
 
 bool Sees(int a, int b) { return Geo().sees[a][b]; }
 
-int Count(Mask mask) { return std::popcount(static_cast<unsigned>(mask)); }
+// A table, since the build targets processors without a population count instruction.
+int Count(Mask mask)
+{
+    static const std::array<std::uint8_t, 1024> counts = [] {
+        std::array<std::uint8_t, 1024> table{};
+        for (unsigned m = 0; m < 1024; ++m) table[m] = static_cast<std::uint8_t>(std::popcount(m));
+        return table;
+    }();
+    return counts[mask & 0x3FF];
+}
 int LowestDigit(Mask mask) { return std::countr_zero(static_cast<unsigned>(mask)); }
 bool Has(Mask mask, int digit) { return (mask >> digit) & 1; }
 constexpr Mask Bit(int digit) { return static_cast<Mask>(1u << digit); }
@@ -223,16 +232,18 @@ public:
     explicit Strikes(const Board& board) : board_(board) {}
     void Add(int cell, int d)
     {
-        if (Has(board_.cand[cell], d)) marks_[cell] |= Bit(d);
+        if (Has(board_.cand[cell], d)) {
+            marks_[cell] |= Bit(d);
+            any_ = true;
+        }
     }
     void AddMask(int cell, Mask digits)
     {
-        marks_[cell] |= static_cast<Mask>(board_.cand[cell] & digits);
+        const Mask struck = static_cast<Mask>(board_.cand[cell] & digits);
+        marks_[cell] |= struck;
+        any_ = any_ || struck != 0;
     }
-    bool Empty() const
-    {
-        return std::all_of(marks_.begin(), marks_.end(), [](Mask m) { return m == 0; });
-    }
+    bool Empty() const { return !any_; }
     std::vector<CellDigit> List() const
     {
         std::vector<CellDigit> list;
@@ -244,6 +255,7 @@ public:
 private:
     const Board& board_;
     std::array<Mask, 81> marks_{};
+    bool any_ = false;
 };
 
 // A deduction that strikes; the text's last part names what falls.
@@ -418,7 +430,7 @@ Found FindHiddenSubset(const Board& b, int k, Technique technique)
             if (Has(b.placed[unit], d)) continue;
             for (int i = 0; i < 9; ++i)
                 if (Has(b.cand[Geo().units[unit][i]], d)) where[d] |= static_cast<std::uint16_t>(1u << i);
-            const int n = std::popcount(static_cast<unsigned>(where[d]));
+            const int n = Count(static_cast<Mask>(where[d]));
             if (n >= 1 && n <= k) digits.push_back(d);
         }
         Found found;
@@ -429,7 +441,7 @@ Found FindHiddenSubset(const Board& b, int k, Technique technique)
                 cellsMask |= where[digits[i]];
                 subset |= Bit(digits[i]);
             }
-            if (std::popcount(static_cast<unsigned>(cellsMask)) != k) return false;
+            if (Count(static_cast<Mask>(cellsMask)) != k) return false;
             std::vector<int> cells;
             Strikes strikes(b);
             for (int i = 0; i < 9; ++i)
@@ -464,7 +476,7 @@ Found FindFish(const Board& b, int n, Technique technique)
                 if (Has(b.placed[unit], d)) continue;
                 for (int i = 0; i < 9; ++i)
                     if (Has(b.cand[Geo().units[unit][i]], d)) spots[line] |= static_cast<std::uint16_t>(1u << i);
-                const int count = std::popcount(static_cast<unsigned>(spots[line]));
+                const int count = Count(static_cast<Mask>(spots[line]));
                 if (count >= 2 && count <= n) lines.push_back(line);
             }
             Found found;
@@ -475,7 +487,7 @@ Found FindFish(const Board& b, int n, Technique technique)
                     covered |= spots[lines[i]];
                     baseLines |= static_cast<std::uint16_t>(1u << lines[i]);
                 }
-                if (std::popcount(static_cast<unsigned>(covered)) != n) return false;
+                if (Count(static_cast<Mask>(covered)) != n) return false;
                 Strikes strikes(b);
                 std::vector<std::string> baseNames, coverNames;
                 for (int i = 0; i < 9; ++i) {
@@ -811,36 +823,78 @@ Found FindBugPlusOne(const Board& b)
 
 // ---- Chains -------------------------------------------------------------------------------
 
-// A node is a candidate: cell * 10 + digit.
+// The shortest alternation of links from a start taken as false (strong: if this is false, that
+// is true; weak: if this is true, that is false) to a node reached as true that accept(start,
+// node) takes, as the list of its nodes; empty when there is none. The search deepens by one
+// strong link at a time over all starts, so that a short chain turns up without a search far
+// from every start; of chains equally short, the one from the earlier start wins.
+template <typename Accept>
+std::vector<int> ShortestChain(const std::vector<std::vector<int>>& strong, const std::vector<std::vector<int>>& weak,
+                               Accept&& accept)
+{
+    const int nodeCount = static_cast<int>(strong.size());
+    std::vector<int> parent(2 * nodeCount), depth(2 * nodeCount, -1), queue;
+    queue.reserve(2 * nodeCount);
+    for (int limit = 1, deeper = true; deeper; limit += 2) {
+        deeper = false;
+        for (int start = 0; start < nodeCount; ++start) {
+            if (strong[start].empty()) continue;
+            for (int state : queue) depth[state] = -1;
+            queue.assign(1, 2 * start);
+            depth[2 * start] = 0;
+            parent[2 * start] = -1;
+            for (std::size_t head = 0; head < queue.size(); ++head) {
+                const int state = queue[head];
+                const int node = state / 2;
+                const bool isTrue = state % 2 == 1;
+                if (depth[state] == limit) {
+                    if (isTrue && accept(start, node)) {
+                        std::vector<int> path;
+                        for (int s = state; s >= 0; s = parent[s]) path.push_back(s / 2);
+                        std::reverse(path.begin(), path.end());
+                        return path;
+                    }
+                    deeper = true;
+                    continue;
+                }
+                for (int next : isTrue ? weak[node] : strong[node]) {
+                    const int nextState = 2 * next + (isTrue ? 0 : 1);
+                    if (depth[nextState] >= 0) continue;
+                    depth[nextState] = depth[state] + 1;
+                    parent[nextState] = state;
+                    queue.push_back(nextState);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+
+// X-chains and XY-chains. A node is a candidate: cell * 10 + digit. An X-chain keeps to one
+// digit, linked strongly where a unit has two places for it; an XY-chain runs through cells
+// with two candidates, linked weakly by the same digit in cells that see each other.
 constexpr int NodeCount = 810;
 constexpr int NodeCell(int node) { return node / 10; }
 constexpr int NodeDigit(int node) { return node % 10; }
 
-enum class ChainKind { X, XY, Alternating };
+enum class ChainKind { X, XY };
 
 struct ChainLinks {
-    std::array<std::vector<int>, NodeCount> strong;  // if this is false, that is true
-    std::array<std::vector<int>, NodeCount> weak;    // if this is true, that is false
-    std::vector<int> nodes;
+    std::vector<std::vector<int>> strong = std::vector<std::vector<int>>(NodeCount);
+    std::vector<std::vector<int>> weak = std::vector<std::vector<int>>(NodeCount);
 };
 
-ChainLinks MakeLinks(const Board& b, ChainKind kind, int onlyDigit)
+ChainLinks MakeLinks(const Board& b, ChainKind kind)
 {
     ChainLinks links;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0) continue;
         for (int d : DigitsOf(b.cand[cell])) {
-            if (onlyDigit > 0 && d != onlyDigit) continue;
             const int node = cell * 10 + d;
-            links.nodes.push_back(node);
-            if (kind != ChainKind::X) {
-                if (Count(b.cand[cell]) == 2)
-                    links.strong[node].push_back(cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~Bit(d))));
-                if (kind == ChainKind::Alternating)
-                    for (int other : DigitsOf(b.cand[cell]))
-                        if (other != d) links.weak[node].push_back(cell * 10 + other);
-            }
-            if (kind != ChainKind::XY)
+            if (kind == ChainKind::XY && Count(b.cand[cell]) == 2)
+                links.strong[node].push_back(cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~Bit(d))));
+            if (kind == ChainKind::X)
                 for (int unit : Geo().unitsOf[cell]) {
                     if (Has(b.placed[unit], d)) continue;
                     const std::vector<int> places = b.Places(unit, d);
@@ -858,20 +912,11 @@ ChainLinks MakeLinks(const Board& b, ChainKind kind, int onlyDigit)
     return links;
 }
 
-// What "start or end is true" strikes, for a chain of the kind.
-Strikes ChainStrikes(const Board& b, ChainKind kind, int start, int end)
+// What "start or end is true" strikes: the digit of both ends, wherever it sees both.
+Strikes ChainStrikes(const Board& b, int start, int end)
 {
-    Strikes strikes(b);
-    const int c1 = NodeCell(start), d1 = NodeDigit(start), c2 = NodeCell(end), d2 = NodeDigit(end);
-    if (d1 == d2 && c1 != c2) return SeeingBoth(b, c1, c2, d1);
-    if (kind != ChainKind::Alternating || d1 == d2) return strikes;
-    if (c1 == c2) {
-        strikes.AddMask(c1, static_cast<Mask>(AllDigits & ~Bit(d1) & ~Bit(d2)));
-    } else if (Sees(c1, c2)) {
-        strikes.Add(c1, d2);
-        strikes.Add(c2, d1);
-    }
-    return strikes;
+    if (NodeDigit(start) != NodeDigit(end) || NodeCell(start) == NodeCell(end)) return Strikes(b);
+    return SeeingBoth(b, NodeCell(start), NodeCell(end), NodeDigit(start));
 }
 
 std::string NodeName(int node, bool withDigit)
@@ -881,9 +926,7 @@ std::string NodeName(int node, bool withDigit)
 
 Deduction ChainDeduction(const Board& b, ChainKind kind, const std::vector<int>& path)
 {
-    const Technique technique = kind == ChainKind::X    ? Technique::XChain
-                                : kind == ChainKind::XY ? Technique::XYChain
-                                                        : Technique::AlternatingChain;
+    const Technique technique = kind == ChainKind::X ? Technique::XChain : Technique::XYChain;
     // The path alternates strong (=) and weak (-) links, starting and ending with a strong one.
     std::string chain;
     std::vector<int> cells;
@@ -908,55 +951,19 @@ Deduction ChainDeduction(const Board& b, ChainKind kind, const std::vector<int>&
         deduction.Digits = DigitsOf(digits);
         return deduction;
     }
-    return Elimination(technique, cells, DigitsOf(digits), ChainStrikes(b, kind, start, end),
+    return Elimination(technique, cells, DigitsOf(digits), ChainStrikes(b, start, end),
                        intro + ifNot + "ist " + Name(NodeCell(end)) + " die " + D(NodeDigit(end)) + "; ");
 }
 
-// The shortest chain of the kind that strikes something (or places its start), searched
-// breadth first from every candidate as the false start.
+// The shortest chain of the kind that strikes something, or places its start.
 Found FindChain(const Board& b, ChainKind kind)
 {
-    std::vector<int> best;
-    const std::vector<int> digits = kind == ChainKind::X ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                                         : std::vector<int>{0};
-    for (int onlyDigit : digits) {
-        const ChainLinks links = MakeLinks(b, kind, onlyDigit);
-        // States: node * 2 + 1 when the node is reached as true (by a strong link), + 0 as false.
-        std::vector<int> parent(2 * NodeCount);
-        std::vector<int> depth(2 * NodeCount);
-        for (int start : links.nodes) {
-            if (links.strong[start].empty()) continue;
-            std::fill(depth.begin(), depth.end(), -1);
-            std::deque<int> queue{2 * start};
-            depth[2 * start] = 0;
-            parent[2 * start] = -1;
-            while (!queue.empty()) {
-                const int state = queue.front();
-                queue.pop_front();
-                const int node = state / 2;
-                const bool isTrue = state % 2 == 1;
-                if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
-                if (isTrue) {
-                    const bool ends = kind != ChainKind::XY || NodeDigit(node) == NodeDigit(start);
-                    if (ends && (node == start || !ChainStrikes(b, kind, start, node).Empty())) {
-                        best.clear();
-                        for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
-                        std::reverse(best.begin(), best.end());
-                        break;
-                    }
-                }
-                for (int next : isTrue ? links.weak[node] : links.strong[node]) {
-                    const int nextState = 2 * next + (isTrue ? 0 : 1);
-                    if (depth[nextState] >= 0) continue;
-                    depth[nextState] = depth[state] + 1;
-                    parent[nextState] = state;
-                    queue.push_back(nextState);
-                }
-            }
-        }
-    }
-    if (best.empty()) return std::nullopt;
-    return ChainDeduction(b, kind, best);
+    const ChainLinks links = MakeLinks(b, kind);
+    const std::vector<int> path = ShortestChain(links.strong, links.weak, [&](int start, int end) {
+        return start == end || !ChainStrikes(b, start, end).Empty();
+    });
+    if (path.empty()) return std::nullopt;
+    return ChainDeduction(b, kind, path);
 }
 
 // ---- Alternating inference chains with grouped nodes --------------------------------------
@@ -991,13 +998,17 @@ struct ChainNode {
 struct ChainGraph {
     std::vector<ChainNode> nodes;
     std::vector<std::vector<int>> strong, weak;
-    std::map<std::pair<int, std::string>, int> index;  // digit and cells -> node
+    std::unordered_map<std::uint64_t, int> index;  // Key of digit and cells -> node
+    std::array<CellBits, 10> holders;              // the cells where each digit is a candidate
+    // Strong links that only an almost locked set gives: the set's cells and digits.
+    std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
 
-    static std::pair<int, std::string> Key(int d, const std::vector<int>& cells)
+    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells.
+    static std::uint64_t Key(int d, const std::vector<int>& cells)
     {
-        std::string key;
-        for (int cell : cells) key += static_cast<char>(cell);
-        return {d, key};
+        std::uint64_t key = 0;
+        for (int cell : cells) key = (key << 7) | static_cast<std::uint64_t>(cell + 1);
+        return (key << 4) | static_cast<std::uint64_t>(d);
     }
     int Find(int d, const std::vector<int>& cells) const
     {
@@ -1033,7 +1044,10 @@ ChainGraph MakeGraph(const Board& b)
 {
     ChainGraph g;
     for (int cell = 0; cell < 81; ++cell)
-        for (int d : DigitsOf(b.cand[cell])) g.Add(d, {cell});
+        for (int d : DigitsOf(b.cand[cell])) {
+            g.Add(d, {cell});
+            g.holders[d].set(cell);
+        }
     for (int d = 1; d <= 9; ++d)
         for (int block = 18; block < 27; ++block)
             for (int line = 0; line < 18; ++line) {
@@ -1070,7 +1084,7 @@ ChainGraph MakeGraph(const Board& b)
         }
     // Almost locked sets: n cells of a unit with n + 1 digits. Without one of the digits the
     // cells hold all the others, so each digit missing from them puts every other one in.
-    std::set<std::string> seen;
+    std::unordered_set<std::uint64_t> seen;
     for (int unit = 0; unit < 27; ++unit) {
         std::vector<int> open;
         for (int cell : Geo().units[unit])
@@ -1085,7 +1099,7 @@ ChainGraph MakeGraph(const Board& b)
                 }
                 if (Count(digits) != size + 1) return false;
                 std::sort(cells.begin(), cells.end());
-                if (!seen.insert(ChainGraph::Key(0, cells).second).second) return false;
+                if (!seen.insert(ChainGraph::Key(0, cells)).second) return false;
                 std::vector<int> nodes;
                 for (int d : DigitsOf(digits)) {
                     std::vector<int> holders;
@@ -1093,8 +1107,13 @@ ChainGraph MakeGraph(const Board& b)
                         if (Has(b.cand[cell], d)) holders.push_back(cell);
                     nodes.push_back(g.Add(d, holders));
                 }
-                for (std::size_t i = 0; i < nodes.size(); ++i)
-                    for (std::size_t j = i + 1; j < nodes.size(); ++j) g.LinkStrong(nodes[i], nodes[j]);
+                for (int x : nodes)
+                    for (int y : nodes) {
+                        if (x == y || std::find(g.strong[x].begin(), g.strong[x].end(), y) != g.strong[x].end())
+                            continue;
+                        g.LinkStrong(x, y);
+                        g.viaSet[{x, y}] = g.viaSet[{y, x}] = {cells, digits};
+                    }
                 return false;
             });
     }
@@ -1122,7 +1141,8 @@ Strikes GroupChainStrikes(const Board& b, const ChainGraph& g, int start, int en
     const ChainNode& x = g.nodes[start];
     const ChainNode& y = g.nodes[end];
     if (x.digit == y.digit) {
-        const CellBits both = x.seenByAll & y.seenByAll;
+        const CellBits both = x.seenByAll & y.seenByAll & g.holders[x.digit];
+        if (both.none()) return strikes;
         for (int cell = 0; cell < 81; ++cell)
             if (both[cell]) strikes.Add(cell, x.digit);
         return strikes;
@@ -1162,40 +1182,13 @@ std::string IsWords(const ChainNode& node)
 Found FindAlternatingChain(const Board& b)
 {
     const ChainGraph g = MakeGraph(b);
-    const int n = static_cast<int>(g.nodes.size());
-    std::vector<int> best;
-    std::vector<int> parent(2 * n), depth(2 * n);
-    for (int start = 0; start < n; ++start) {
-        if (g.strong[start].empty()) continue;
-        std::fill(depth.begin(), depth.end(), -1);
-        std::deque<int> queue{2 * start};
-        depth[2 * start] = 0;
-        parent[2 * start] = -1;
-        while (!queue.empty()) {
-            const int state = queue.front();
-            queue.pop_front();
-            const int node = state / 2;
-            const bool isTrue = state % 2 == 1;
-            if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
-            if (isTrue && ((node == start && g.nodes[node].cells.size() == 1) ||
-                           !GroupChainStrikes(b, g, start, node).Empty())) {
-                best.clear();
-                for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
-                std::reverse(best.begin(), best.end());
-                break;
-            }
-            for (int next : isTrue ? g.weak[node] : g.strong[node]) {
-                const int nextState = 2 * next + (isTrue ? 0 : 1);
-                if (depth[nextState] >= 0) continue;
-                depth[nextState] = depth[state] + 1;
-                parent[nextState] = state;
-                queue.push_back(nextState);
-            }
-        }
-    }
+    const std::vector<int> best = ShortestChain(g.strong, g.weak, [&](int start, int end) {
+        return (start == end && g.nodes[start].cells.size() == 1) || !GroupChainStrikes(b, g, start, end).Empty();
+    });
     if (best.empty()) return std::nullopt;
     std::string chain;
     std::vector<int> cells;
+    std::vector<std::string> sets;
     Mask digits = 0;
     for (std::size_t i = 0; i < best.size(); ++i) {
         const ChainNode& node = g.nodes[best[i]];
@@ -1204,7 +1197,15 @@ Found FindAlternatingChain(const Board& b)
             if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
         if (i > 0) chain += i % 2 == 1 ? "=" : "-";
         chain += GroupNodeName(node);
+        if (i % 2 == 1)
+            if (const auto via = g.viaSet.find({best[i - 1], best[i]}); via != g.viaSet.end()) {
+                for (int cell : via->second.first)
+                    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+                sets.push_back(CellList(via->second.first) + " haben zusammen nur " +
+                               DigitList(DigitsOf(via->second.second)));
+            }
     }
+    if (!sets.empty()) chain += " (" + JoinWords(sets) + ")";
     const ChainNode& first = g.nodes[best.front()];
     const ChainNode& last = g.nodes[best.back()];
     const std::string intro =
@@ -1315,6 +1316,7 @@ std::optional<Deduction> FindDeductionBy(Technique technique, const DigitGrid& g
 std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution)
 {
     const Board board = MakeBoard(grid, candidates);
+    if (std::none_of(board.digit.begin(), board.digit.end(), [](int d) { return d == 0; })) return std::nullopt;
     for (int t = 0; t < TechniqueCount; ++t)
         if (Found found = FindBy(static_cast<Technique>(t), board, uniqueSolution)) return found;
     return std::nullopt;
