@@ -319,6 +319,9 @@ void TForm1::ShowPlayControls(bool visible)
     for (QWidget* hidden : {Button6, Button7, Button9}) hidden->hide();
     // Before the first game there is no board to print or export.
     for (QAction* output : {Drucken1, AlsPDFspeichern1, AlsBildspeichern1}) output->setEnabled(visible);
+    // Copying and checking need a game too; pasting starts one and stays open.
+    for (const char* name : {"RaetselKopieren1", "StandKopieren1", "RaetselPruefen1", "StandPruefen1"})
+        if (QAction* command = findChild<QAction*>(QString::fromLatin1(name))) command->setEnabled(visible);
 }
 
 void TForm1::UpdateCaption()
