@@ -21,15 +21,17 @@ QWidget* MoreHelpWindow()
     return nullptr;
 }
 
-// Every item of the menu bar and its menus, submenus' items included, with the menu that lists
-// it (none for the menu bar); no separators.
+// Every item of the menu bar and of its menus, with the menu that lists it (none for the menu
+// bar); no separators. A submenu counts as one item: its entries may be made at run time (the
+// games last played), and its line in the window covers them.
 QList<std::pair<QAction*, QMenu*>> MenuItems(const QList<QAction*>& actions, QMenu* listedIn = nullptr)
 {
     QList<std::pair<QAction*, QMenu*>> items;
     for (QAction* action : actions) {
         if (action->isSeparator()) continue;
         items.append({action, listedIn});
-        if (QMenu* menu = action->menu()) items << MenuItems(menu->actions(), menu);
+        if (QMenu* menu = action->menu(); menu != nullptr && listedIn == nullptr)
+            items << MenuItems(menu->actions(), menu);
     }
     return items;
 }
@@ -139,6 +141,13 @@ private slots:
             }
         }
         QVERIFY(newer >= 10);
+        // The levels of a new puzzle are fixed entries, each with its status tip.
+        const QList<QAction*> levels = Child<QMenu>(*window, "NeuesRaetsel1")->actions();
+        QVERIFY(!levels.isEmpty());
+        for (const QAction* level : levels) {
+            QVERIFY2(!level->statusTip().isEmpty(), qPrintable(level->text()));
+            QVERIFY2(text.contains(Caption(*level), Qt::CaseInsensitive), qPrintable(level->text()));
+        }
         for (const char* words : {"F1", ".sud-Datei", "--help", "--version", "--loesungsweg", "tessarin --"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
     }
