@@ -28,6 +28,7 @@ class ExplainWindow;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
+class TFormMoreHelp;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -90,6 +91,8 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
+    void WeitereBefehleClick();
 
     // The Erklären menu: the next step (F2) and the whole path, in the explanation window.
     void SchrittErklaerenClick();
@@ -104,6 +107,8 @@ private:
     ExplainWindow* ExplainForm();
     // Circles the cells as Tip circles its cells, until the repaint timer wipes them.
     void MarkCells(const std::vector<Cell>& cells);
+    // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
+    void ExplainNewerCommands();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -160,6 +165,9 @@ private:
     TFormHelp* FormHelp = nullptr;
     QMenu* Erklaeren1;
     ExplainWindow* FormExplain = nullptr;
+    QAction* WeitereBefehle1 = nullptr;
+    // A window of its own, not a child: the main window's controls keep their names unique.
+    std::unique_ptr<TFormMoreHelp> FormMoreHelp;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
