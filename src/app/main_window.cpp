@@ -269,7 +269,7 @@ void TForm1::CreatePuzzleMenus()
 
 void TForm1::CreateExplainMenu()
 {
-    Erklaeren1 = new QMenu(QStringLiteral("&Erklären"), this);
+    Erklaeren1 = new QMenu(QStringLiteral("Er&klären"), this);
     Erklaeren1->setObjectName(QStringLiteral("Erklaeren1"));
     Erklaeren1->menuAction()->setStatusTip(QStringLiteral("Erklärt den nächsten Schritt oder den ganzen Lösungsweg"));
     menuBar()->insertMenu(Hilfe1, Erklaeren1);

@@ -75,7 +75,7 @@ private slots:
         auto window = f.Start();
         QStringList bar;
         for (const QAction* action : window->menuBar()->actions()) bar << action->text();
-        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Erklären", "&Weitere Befehle", "&Hilfe"}));
+        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "Er&klären", "&Weitere Befehle", "&Hilfe"}));
         QStringList items;
         for (const QAction* action : Child<QMenu>(*window, "Erklaeren1")->actions()) {
             items << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);

@@ -103,7 +103,7 @@ private slots:
         auto window = f.Start();
         QStringList bar;
         for (const QAction* action : window->menuBar()->actions()) bar << action->text();
-        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Erklären", "&Weitere Befehle", "&Hilfe"}));
+        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "Er&klären", "&Weitere Befehle", "&Hilfe"}));
 
         const QList<QAction*> datei = Child<QMenu>(*window, "Datei1")->actions();
         QCOMPARE(datei.at(0)->text(), QStringLiteral("&Neu"));
