@@ -46,6 +46,8 @@ private slots:
         QTest::newRow("a game") << QStringList{"heute.sud"} << false << "heute.sud";
         QTest::newRow("help") << QStringList{"--help"} << true << QString();
         QTest::newRow("version") << QStringList{"--version", "heute.sud"} << true << QString();
+        QTest::newRow("path") << QStringList{"--loesungsweg", "1..."} << true << QString();
+        QTest::newRow("path with =") << QStringList{"--loesungsweg=1..."} << true << QString();
         QTest::newRow("a dashed name after --") << QStringList{"--", "-heute.sud"} << false << "-heute.sud";
         QTest::newRow("--help as a name after --") << QStringList{"--", "--help"} << false << "--help";
         QTest::newRow("-- alone") << QStringList{"--"} << false << QString();
@@ -87,6 +89,29 @@ private slots:
         const CommandLineAnswer answer = AnswerCommandLine({"tessarin", "--version"});
         QCOMPARE(answer.ExitCode, 0);
         QCOMPARE(answer.Output, QStringLiteral("tessarin " TESSARIN_VERSION "\n"));
+    }
+
+    // The path goes to standard output with the level last; a puzzle that is none, or that has
+    // no value, is refused with exit status 2.
+    void LoesungswegAnswersWithThePath()
+    {
+        const QString newspaper =
+            QStringLiteral("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+        const CommandLineAnswer answer = AnswerCommandLine({"tessarin", "--loesungsweg", newspaper});
+        QCOMPARE(answer.ExitCode, 0);
+        QVERIFY(answer.Error.isEmpty());
+        QVERIFY2(answer.Output.startsWith(QStringLiteral("1. ")), qPrintable(answer.Output));
+        QVERIFY2(answer.Output.endsWith(QStringLiteral("[G9]=1\nStufe: Leicht\n")), qPrintable(answer.Output));
+        QCOMPARE(answer.Output.count(QLatin1Char('\n')), 52);
+
+        const CommandLineAnswer several = AnswerCommandLine({"tessarin", "--loesungsweg", QString(81, QLatin1Char('.'))});
+        QCOMPARE(several.ExitCode, 2);
+        QVERIFY(several.Output.isEmpty());
+        QCOMPARE(several.Error, QStringLiteral("Das Rätsel hat mehr als eine Lösung.\n"));
+
+        const CommandLineAnswer missing = AnswerCommandLine({"tessarin", "--loesungsweg"});
+        QCOMPARE(missing.ExitCode, 2);
+        QVERIFY(!missing.Error.isEmpty());
     }
 
     void AnUnknownOptionAfterAKnownOneIsAnError()
