@@ -1003,7 +1003,9 @@ struct ChainGraph {
     // Strong links that only an almost locked set gives: the set's cells and digits.
     std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
 
-    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells.
+    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells, so
+    // that the key stays unique.
+    static_assert(7 * MaxAlmostLockedSize + 4 <= 64);
     static std::uint64_t Key(int d, const std::vector<int>& cells)
     {
         std::uint64_t key = 0;
