@@ -1003,7 +1003,9 @@ struct ChainGraph {
     // Strong links that only an almost locked set gives: the set's cells and digits.
     std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
 
-    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells.
+    // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells, so
+    // that the key stays unique.
+    static_assert(7 * MaxAlmostLockedSize + 4 <= 64);
     static std::uint64_t Key(int d, const std::vector<int>& cells)
     {
         std::uint64_t key = 0;
@@ -1043,19 +1045,25 @@ struct ChainGraph {
 ChainGraph MakeGraph(const Board& b)
 {
     ChainGraph g;
+    std::array<int, NodeCount> single{};  // the node of a digit in one cell, by cell * 10 + digit
     for (int cell = 0; cell < 81; ++cell)
         for (int d : DigitsOf(b.cand[cell])) {
-            g.Add(d, {cell});
+            single[cell * 10 + d] = g.Add(d, {cell});
             g.holders[d].set(cell);
         }
     for (int d = 1; d <= 9; ++d)
-        for (int block = 18; block < 27; ++block)
-            for (int line = 0; line < 18; ++line) {
-                std::vector<int> cells;
-                for (int cell : Geo().units[block])
-                    if (Geo().unitsOf[cell][KindOf(line)] == line && Has(b.cand[cell], d)) cells.push_back(cell);
-                if (cells.size() >= 2) g.Add(d, cells);
-            }
+        for (int block = 0; block < 9; ++block) {
+            const int top = block / 3 * 3, left = block % 3 * 3;
+            for (int i = 0; i < 3; ++i)
+                for (const bool across : {true, false}) {
+                    std::vector<int> cells;
+                    for (int j = 0; j < 3; ++j) {
+                        const int cell = across ? CellNumber(left + j, top + i) : CellNumber(left + i, top + j);
+                        if (Has(b.cand[cell], d)) cells.push_back(cell);
+                    }
+                    if (cells.size() >= 2) g.Add(d, cells);
+                }
+        }
     // Strong links inside units: the places split by block (in a line) or by line (in a block).
     for (int d = 1; d <= 9; ++d)
         for (int unit = 0; unit < 27; ++unit) {
@@ -1092,12 +1100,10 @@ ChainGraph MakeGraph(const Board& b)
         for (int size = 2; size <= std::min<int>(MaxAlmostLockedSize, static_cast<int>(open.size()) - 1); ++size)
             ForEachChoice(static_cast<int>(open.size()), size, [&](const std::vector<int>& chosen) {
                 Mask digits = 0;
-                std::vector<int> cells;
-                for (int i : chosen) {
-                    digits |= b.cand[open[i]];
-                    cells.push_back(open[i]);
-                }
+                for (int i : chosen) digits |= b.cand[open[i]];
                 if (Count(digits) != size + 1) return false;
+                std::vector<int> cells;
+                for (int i : chosen) cells.push_back(open[i]);
                 std::sort(cells.begin(), cells.end());
                 if (!seen.insert(ChainGraph::Key(0, cells)).second) return false;
                 std::vector<int> nodes;
@@ -1130,7 +1136,7 @@ ChainGraph MakeGraph(const Board& b)
     for (int cell = 0; cell < 81; ++cell)
         for (int x : DigitsOf(b.cand[cell]))
             for (int y : DigitsOf(b.cand[cell]))
-                if (x != y) g.weak[g.Find(x, {cell})].push_back(g.Find(y, {cell}));
+                if (x != y) g.weak[single[cell * 10 + x]].push_back(single[cell * 10 + y]);
     return g;
 }
 
