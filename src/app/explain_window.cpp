@@ -61,6 +61,7 @@ void ExplainWindow::ShowStep(const ExplainedStep& step)
 {
     offer_.reset();
     if (step.Kind == StepKind::Stuck) offer_ = step.Digit;
+    offerText_ = FromUtf8(step.Reveal);
     SetText(FromUtf8(step.Text));
     ButtonVerraten->setVisible(offer_.has_value());
     ButtonVerraten->setEnabled(true);
@@ -85,7 +86,7 @@ QString ExplainWindow::Text() const
 void ExplainWindow::VerratenClick()
 {
     if (!offer_) return;
-    ExplainText->appendPlainText(QStringLiteral("\nVerraten: ") + FromUtf8(RevealText(*offer_)));
+    ExplainText->appendPlainText(QStringLiteral("\nVerraten: ") + offerText_);
     ButtonVerraten->setEnabled(false);
     if (MarkCells) MarkCells({Cell{offer_->Col, offer_->Row}});
 }

@@ -42,5 +42,6 @@ private:
     QPushButton* ButtonKopieren;
     QPushButton* ButtonSchliessen;
     std::optional<CellDigit> offer_;
+    QString offerText_;
     bool besideOwner_ = false;
 };

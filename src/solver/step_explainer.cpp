@@ -347,7 +347,11 @@ ExplainedStep NextStep(const DigitGrid& grid, const CandidateSet& candidates, co
     step.Kind = StepKind::Stuck;
     step.Digit = CellDigit{cell.Col, cell.Row, truth.solution[cell.Col][cell.Row]};
     step.Cells.push_back(cell);
-    step.Text = "Keine der Techniken findet hier die nächste Ziffer. Eine Ziffer der Lösung kann verraten werden.";
+    step.Text = truth.unique ? "Keine der Techniken findet hier die nächste Ziffer. Eine Ziffer der Lösung kann "
+                               "verraten werden."
+                             : "Keine der Techniken findet hier die nächste Ziffer, und das Rätsel hat mehr als eine "
+                               "Lösung. Eine Ziffer aus einer dieser Lösungen kann verraten werden.";
+    step.Reveal = RevealText(*step.Digit, !truth.unique);
     return step;
 }
 
@@ -376,9 +380,10 @@ ExplainedStep ExplainNextStep(const DigitGrid& start, const DigitGrid& grid, con
     return NextStep(grid, UsableCandidates(grid, candidates, truth), truth);
 }
 
-std::string RevealText(const CellDigit& digit)
+std::string RevealText(const CellDigit& digit, bool oneOfSeveral)
 {
-    return "In " + CellName(digit.Col, digit.Row) + " steht die " + Digit(digit.Digit) + " (aus der Lösung des Rätsels).";
+    return "In " + CellName(digit.Col, digit.Row) + " steht die " + Digit(digit.Digit) +
+           (oneOfSeveral ? " (aus einer Lösung des Rätsels)." : " (aus der Lösung des Rätsels).");
 }
 
 SolutionPath FindSolutionPath(const DigitGrid& start, const DigitGrid& grid, const CandidateSet& candidates)
@@ -393,7 +398,7 @@ SolutionPath FindSolutionPath(const DigitGrid& start, const DigitGrid& grid, con
     while (step.Kind == StepKind::Placement || step.Kind == StepKind::Stuck) {
         const bool revealed = step.Kind == StepKind::Stuck;
         if (revealed) {
-            step.Text = RevealText(*step.Digit);
+            step.Text = step.Reveal;
             step.Deductions.clear();
         }
         CarryOut(g, c, step);

@@ -26,6 +26,8 @@ struct ExplainedStep {
     // Placement: the digit placed; Stuck: the digit of the solution that can be revealed;
     // WrongDigit: the first wrong digit on the board.
     std::optional<CellDigit> Digit;
+    // Stuck: the sentence that reveals the digit, see RevealText.
+    std::string Reveal;
 };
 
 // The next step on the board as the player has it: start is the puzzle (its givens), grid the
@@ -35,7 +37,8 @@ struct ExplainedStep {
 ExplainedStep ExplainNextStep(const DigitGrid& start, const DigitGrid& grid, const CandidateSet& candidates);
 
 // The sentence that reveals a digit of the solution: "In E5 steht die 7 (aus der Lösung des Rätsels)."
-std::string RevealText(const CellDigit& digit);
+// A puzzle with several solutions says "aus einer Lösung des Rätsels".
+std::string RevealText(const CellDigit& digit, bool oneOfSeveral = false);
 
 // One line of the path: a step by technique, or a digit revealed from the solution.
 struct PathStep {

@@ -256,6 +256,7 @@ TEST(ExplainNextStep, OffersADigitOfTheSolutionWhenStuck)
             ++stuck;
             EXPECT_EQ(entry.Step.Kind, StepKind::Stuck);
             EXPECT_EQ(entry.Step.Text, RevealText(*entry.Step.Digit));
+            EXPECT_EQ(entry.Step.Reveal, entry.Step.Text);
         }
     }
     EXPECT_GT(stuck, 0);
@@ -278,6 +279,23 @@ TEST(ExplainNextStep, OffersADigitOfTheSolutionWhenStuck)
         grid[step.Digit->Col][step.Digit->Row] = step.Digit->Digit;
         candidates = CandidatesOf(grid);
     }
+}
+
+// A board with several solutions (here: nothing typed yet) reveals a digit of one of them, and
+// says so; the board with that digit can still be completed.
+TEST(ExplainNextStep, RevealsFromOneOfSeveralSolutions)
+{
+    const DigitGrid empty{};
+    const ExplainedStep step = ExplainNextStep(empty, empty, AllFlags());
+    ASSERT_EQ(step.Kind, StepKind::Stuck);
+    EXPECT_EQ(step.Text, "Keine der Techniken findet hier die nächste Ziffer, und das Rätsel hat mehr als eine Lösung. "
+                         "Eine Ziffer aus einer dieser Lösungen kann verraten werden.");
+    ASSERT_TRUE(step.Digit.has_value());
+    EXPECT_EQ(step.Reveal, RevealText(*step.Digit, true));
+    EXPECT_TRUE(step.Reveal.ends_with(" (aus einer Lösung des Rätsels)."));
+    DigitGrid revealed = empty;
+    revealed[step.Digit->Col][step.Digit->Row] = step.Digit->Digit;
+    EXPECT_EQ(CountSolutions(revealed, 1).Count, 1);
 }
 
 std::vector<std::string> Lines(const std::string& text)
