@@ -825,51 +825,62 @@ Found FindBugPlusOne(const Board& b)
 
 // The shortest alternation of links from a start taken as false (strong: if this is false, that
 // is true; weak: if this is true, that is false) to a node reached as true that accept(start,
-// node) takes, as the list of its nodes; empty when there is none. The search deepens by one
-// strong link at a time over all starts, so that a short chain turns up without a search far
-// from every start; of chains equally short, the one from the earlier start wins.
+// node) takes, as the list of its nodes; empty when there is none. Short chains are searched
+// over all starts at once, one strong link deeper at a time, so that a short chain turns up
+// without a search far from every start; longer ones by one whole search from each start. Of
+// chains equally short, the one from the earlier start wins.
 template <typename Accept>
 std::vector<int> ShortestChain(const std::vector<std::vector<int>>& strong, const std::vector<std::vector<int>>& weak,
                                Accept&& accept)
 {
+    constexpr int ShortChain = 9;  // links
     const int nodeCount = static_cast<int>(strong.size());
-    std::vector<int> parent(2 * nodeCount), depth(2 * nodeCount, -1), queue;
+    std::vector<int> parent(2 * nodeCount), depth(2 * nodeCount, -1), queue, best;
     queue.reserve(2 * nodeCount);
-    for (int limit = 1, deeper = true; deeper; limit += 2) {
-        deeper = false;
-        for (int start = 0; start < nodeCount; ++start) {
-            if (strong[start].empty()) continue;
-            for (int state : queue) depth[state] = -1;
-            queue.assign(1, 2 * start);
-            depth[2 * start] = 0;
-            parent[2 * start] = -1;
-            for (std::size_t head = 0; head < queue.size(); ++head) {
-                const int state = queue[head];
-                const int node = state / 2;
-                const bool isTrue = state % 2 == 1;
-                if (depth[state] == limit) {
-                    if (isTrue && accept(start, node)) {
-                        std::vector<int> path;
-                        for (int s = state; s >= 0; s = parent[s]) path.push_back(s / 2);
-                        std::reverse(path.begin(), path.end());
-                        return path;
-                    }
-                    deeper = true;
-                    continue;
-                }
-                for (int next : isTrue ? weak[node] : strong[node]) {
-                    const int nextState = 2 * next + (isTrue ? 0 : 1);
-                    if (depth[nextState] >= 0) continue;
-                    depth[nextState] = depth[state] + 1;
-                    parent[nextState] = state;
-                    queue.push_back(nextState);
-                }
+    // From the start, as deep as the limit; true states deeper than checkedUpTo are offered to
+    // accept. Answers whether the limit cut the search short.
+    const auto search = [&](int start, int limit, int checkedUpTo) {
+        bool cut = false;
+        for (int state : queue) depth[state] = -1;
+        queue.assign(1, 2 * start);
+        depth[2 * start] = 0;
+        parent[2 * start] = -1;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int state = queue[head];
+            const int node = state / 2;
+            const bool isTrue = state % 2 == 1;
+            if (!best.empty() && depth[state] + 1 >= static_cast<int>(best.size())) break;
+            if (isTrue && depth[state] > checkedUpTo && accept(start, node)) {
+                best.clear();
+                for (int s = state; s >= 0; s = parent[s]) best.push_back(s / 2);
+                std::reverse(best.begin(), best.end());
+                break;
+            }
+            if (depth[state] == limit) {
+                cut = true;
+                continue;
+            }
+            for (int next : isTrue ? weak[node] : strong[node]) {
+                const int nextState = 2 * next + (isTrue ? 0 : 1);
+                if (depth[nextState] >= 0) continue;
+                depth[nextState] = depth[state] + 1;
+                parent[nextState] = state;
+                queue.push_back(nextState);
             }
         }
+        return cut;
+    };
+    bool deeper = true;
+    for (int limit = 1; limit <= ShortChain && deeper && best.empty(); limit += 2) {
+        deeper = false;
+        for (int start = 0; start < nodeCount && best.empty(); ++start)
+            if (!strong[start].empty()) deeper = search(start, limit, limit - 2) || deeper;
     }
-    return {};
+    if (best.empty() && deeper)
+        for (int start = 0; start < nodeCount; ++start)
+            if (!strong[start].empty()) search(start, 2 * nodeCount, ShortChain);
+    return best;
 }
-
 
 // X-chains and XY-chains. A node is a candidate: cell * 10 + digit. An X-chain keeps to one
 // digit, linked strongly where a unit has two places for it; an XY-chain runs through cells
