@@ -22,6 +22,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class BoardAccess;
 class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
@@ -94,6 +95,8 @@ private:
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    // Names for screen readers, and the board and digit panels first in the tab order.
+    void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -148,6 +151,7 @@ private:
     QMenu* Bearbeiten1;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
