@@ -27,6 +27,7 @@ class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
+class TFormMoreHelp;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -89,12 +90,16 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
+    void WeitereBefehleClick();
 
 private:
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
+    void ExplainNewerCommands();
     // Names for screen readers, and the board and digit panels first in the tab order.
     void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
@@ -151,6 +156,9 @@ private:
     QMenu* Bearbeiten1;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    QAction* WeitereBefehle1 = nullptr;
+    // A window of its own, not a child: the main window's controls keep their names unique.
+    std::unique_ptr<TFormMoreHelp> FormMoreHelp;
     BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;

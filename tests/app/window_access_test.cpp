@@ -173,9 +173,12 @@ private slots:
         WindowFixture f;
         auto window = f.StartNewGame();
         QStringList names;
+        QStringList captions;
         QAccessibleInterface* bar = Access(window->menuBar());
         for (int i = 0; i < bar->childCount(); ++i) names << bar->child(i)->text(QAccessible::Name);
-        QCOMPARE(names, (QStringList{"Datei", "Bearbeiten", "Hilfe"}));
+        for (const QAction* item : window->menuBar()->actions()) captions << QString(item->text()).remove(QLatin1Char('&'));
+        QCOMPARE(names, captions);
+        for (const char* menu : {"Datei", "Bearbeiten", "Hilfe"}) QVERIFY2(names.contains(QLatin1String(menu)), menu);
         // Every item of every menu: its caption without the access letter's mark.
         int items = 0;
         for (QMenu* menu : window->findChildren<QMenu*>()) {
