@@ -10,6 +10,8 @@
 
 #include "app/board_accessible.h"
 #include "app/digit_panel.h"
+#include "app/help_window.h"
+#include "app/more_help_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -166,6 +168,16 @@ private slots:
                  qPrintable(memo->text(QAccessible::Description)));
         QCOMPARE(Access(Panel(*window, 4))->text(QAccessible::Description),
                  QStringLiteral("Setzt die 4 in die umrahmte Zelle"));
+    }
+
+    void HelpTextBoxesAreNamed()
+    {
+        TFormHelp help;
+        QCOMPARE(Access(Child<QPlainTextEdit>(help, "Memo1"))->text(QAccessible::Name), QStringLiteral("Hilfetext"));
+        QCOMPARE(Access(Child<QPushButton>(help, "Button1"))->text(QAccessible::Name), QStringLiteral("OK"));
+        TFormMoreHelp more;
+        QCOMPARE(Access(more.findChild<QPlainTextEdit*>())->text(QAccessible::Name),
+                 QStringLiteral("Weitere Befehle und Tasten"));
     }
 
     void MenuItemsAreNamedByTheirCaptions()

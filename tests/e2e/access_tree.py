@@ -111,6 +111,13 @@ if (grid.nRows, grid.nColumns, table.childCount) != (9, 9, 81):
     fail("the board is %dx%d with %d cells" % (grid.nRows, grid.nColumns, table.childCount))
 wait_until("B5 of the new board is not named 'B5, leer'", lambda: cell_name(table, 4, 1) == "B5, leer")
 
+# No window manager here: the window gets the keyboard focus by hand.
+window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "Velkaro Tessarin"],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    fail("no window of the program on the X server")
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+
 # A click on B5 frames it, and the framed cell of the focused board is the focused cell.
 b5 = grid.getAccessibleAt(4, 1)
 x, y, width, height = b5.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
