@@ -72,8 +72,10 @@ QString MoreHelpText()
         "  bei Analyse auch mit den Kandidaten. Die umrahmte Zelle hat den",
         "  Fokus. Was Teste, Tip und Zwilling zeigen, sagt die Beschreibung",
         "  des Spielfelds.",
-        "Tab erreicht vor \"X\" das Spielfeld und die Ziffernfelder; die",
-        "  Leertaste oder Eingabe drückt das Ziffernfeld, das den Fokus hat.",
+        "Tab erreicht vor \"X\" das Spielfeld und die Ziffernfelder. Nach dem",
+        "  ersten Zug drückt die Leertaste oder Eingabe das Ziffernfeld, das",
+        "  den Fokus hat; beim Eingeben des Ausgangsspielfelds gelten die",
+        "  Tasten dafür.",
     };
     QStringList text;
     for (const char* line : lines) text << QString::fromUtf8(line);

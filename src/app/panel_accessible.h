@@ -9,7 +9,8 @@ class QAccessibleInterface;
 QAccessibleInterface* NewPanelAccessible(DigitPanel* panel);
 
 // Tab reaches the panel (a click still leaves the focus where it is), and Space, Enter or
-// Return press it while it has the focus.
+// Return press it while it has the focus. While the starting puzzle is typed, the window takes
+// every typed character first, these too.
 void ReachPanelByKeyboard(DigitPanel& panel);
 
 // A click on the panel: its press, then its release.

@@ -357,6 +357,11 @@ private slots:
         auto window = f.StartNewGame();
         Activate(*window);
         ClickCell(*window, 3, 3);
+        // While the starting puzzle is typed, the window takes the key first, as every key.
+        Panel(*window, 1)->setFocus();
+        QTest::keyClick(Panel(*window, 1), Qt::Key_Space);
+        QCOMPARE(f.beeps, 1);
+        QCOMPARE(window->Game().HistoryCount, 0);
         ClickPanel(*window, 1);
         ClickCell(*window, 3, 4);
         Panel(*window, 2)->setFocus();
