@@ -74,7 +74,8 @@ public:
         if (!surface_) return state;
         state.focusable = true;
         state.focused = IsFramed() && surface_->hasFocus();
-        state.invisible = !surface_->isVisible();
+        const BoardAccess* access = BoardAccess::Of(*surface_);
+        state.invisible = !surface_->isVisible() || access == nullptr || !access->Painted();
         return state;
     }
 
@@ -189,7 +190,8 @@ public:
     {
         QAccessible::State state;
         if (!surface_) return state;
-        state.invisible = !surface_->isVisible();
+        const BoardAccess* access = BoardAccess::Of(*surface_);
+        state.invisible = !surface_->isVisible() || access == nullptr || !access->Painted();
         state.readOnly = true;
         return state;
     }
@@ -352,6 +354,7 @@ QString BoardAccess::Description() const
 
 void BoardAccess::BoardPainting(const GameFields& game, bool showCandidates)
 {
+    painted_ = true;
     const ShownBoard before = std::exchange(shown_, ReadShownBoard(game, showCandidates));
     candidates_ = game.Candidates;
     tipMarked_ = false;

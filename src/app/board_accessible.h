@@ -41,6 +41,8 @@ public:
     void MarksDrawn(const SeenMarks& marks, const GameFields& game);
 
     const ShownBoard& Shown() const { return shown_; }
+    // Whether the board has been painted yet: under the start banner it is not.
+    bool Painted() const { return painted_; }
     QString CellName(int col, int row) const;
     // What the marks of the aids on the board show; empty while there are none.
     QString Description() const;
@@ -64,4 +66,5 @@ private:
     bool tipMarked_ = false;
     bool twinMarked_ = false;
     bool focusPending_ = false;
+    bool painted_ = false;
 };

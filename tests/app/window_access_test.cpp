@@ -160,6 +160,12 @@ private slots:
     {
         WindowFixture f;
         auto window = f.Start();
+        // Under the banner the board is not painted, and not there for a screen reader either.
+        QVERIFY(Board(*window)->state().invisible);
+        QVERIFY(BoardCell(*window, 0, 0)->state().invisible);
+        window->Neu1Click();
+        QVERIFY(!Board(*window)->state().invisible);
+        QVERIFY(!BoardCell(*window, 0, 0)->state().invisible);
         QAccessibleInterface* banner = Access(Child<QLabel>(*window, "Label1"));
         QCOMPARE(banner->text(QAccessible::Name), QStringLiteral("Velkaro kleines Sudoku - Spielfeld (mit Lösungshilfen)"));
         QAccessibleInterface* memo = Access(Child<QPlainTextEdit>(*window, "Memo1"));
