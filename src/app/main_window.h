@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class BoardAccess;
 class DigitPanel;
 class ExplainWindow;
 class KeyPreview;
@@ -109,6 +110,8 @@ private:
     void MarkCells(const std::vector<Cell>& cells);
     // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
     void ExplainNewerCommands();
+    // Names for screen readers, and the board and digit panels first in the tab order.
+    void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -168,6 +171,7 @@ private:
     QAction* WeitereBefehle1 = nullptr;
     // A window of its own, not a child: the main window's controls keep their names unique.
     std::unique_ptr<TFormMoreHelp> FormMoreHelp;
+    BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
