@@ -7,7 +7,6 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1012,7 +1011,9 @@ struct ChainGraph {
     std::unordered_map<std::uint64_t, int> index;  // Key of digit and cells -> node
     std::array<CellBits, 10> holders;              // the cells where each digit is a candidate
     // Strong links that only an almost locked set gives: the set's cells and digits.
-    std::map<std::pair<int, int>, std::pair<std::vector<int>, Mask>> viaSet;
+    // strongVia[a][i] is the set behind the link to strong[a][i], or -1 for a cell or a unit.
+    std::vector<std::pair<std::vector<int>, Mask>> sets;
+    std::vector<std::vector<int>> strongVia;
 
     // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells, so
     // that the key stays unique.
@@ -1041,15 +1042,19 @@ struct ChainGraph {
         }
         nodes.push_back(node);
         strong.emplace_back();
+        strongVia.emplace_back();
         weak.emplace_back();
         index[Key(d, cells)] = static_cast<int>(nodes.size()) - 1;
         return static_cast<int>(nodes.size()) - 1;
     }
-    void LinkStrong(int a, int b)
+    // Links a and b both ways, unless they are linked already.
+    void LinkStrong(int a, int b, int via = -1)
     {
-        if (a < 0 || b < 0 || a == b) return;
-        if (std::find(strong[a].begin(), strong[a].end(), b) == strong[a].end()) strong[a].push_back(b);
-        if (std::find(strong[b].begin(), strong[b].end(), a) == strong[b].end()) strong[b].push_back(a);
+        if (a < 0 || b < 0 || a == b || std::find(strong[a].begin(), strong[a].end(), b) != strong[a].end()) return;
+        strong[a].push_back(b);
+        strongVia[a].push_back(via);
+        strong[b].push_back(a);
+        strongVia[b].push_back(via);
     }
 };
 
@@ -1124,26 +1129,27 @@ ChainGraph MakeGraph(const Board& b)
                         if (Has(b.cand[cell], d)) holders.push_back(cell);
                     nodes.push_back(g.Add(d, holders));
                 }
+                g.sets.emplace_back(cells, digits);
                 for (int x : nodes)
-                    for (int y : nodes) {
-                        if (x == y || std::find(g.strong[x].begin(), g.strong[x].end(), y) != g.strong[x].end())
-                            continue;
-                        g.LinkStrong(x, y);
-                        g.viaSet[{x, y}] = g.viaSet[{y, x}] = {cells, digits};
-                    }
+                    for (int y : nodes) g.LinkStrong(x, y, static_cast<int>(g.sets.size()) - 1);
                 return false;
             });
     }
+    // A node that x sees whole has its first cell among the cells that see all of x.
     const int n = static_cast<int>(g.nodes.size());
-    std::array<std::vector<int>, 10> byDigit;
-    for (int i = 0; i < n; ++i) byDigit[g.nodes[i].digit].push_back(i);
-    for (const std::vector<int>& same : byDigit)
-        for (int i : same)
-            for (int j : same) {
-                const ChainNode& x = g.nodes[i];
+    std::vector<std::vector<int>> byFirstCell(NodeCount);
+    for (int i = 0; i < n; ++i) byFirstCell[g.nodes[i].cells[0] * 10 + g.nodes[i].digit].push_back(i);
+    for (int i = 0; i < n; ++i) {
+        const ChainNode& x = g.nodes[i];
+        const CellBits reach = x.seenByAll & g.holders[x.digit];
+        for (int cell = 0; cell < 81; ++cell) {
+            if (!reach[cell]) continue;
+            for (int j : byFirstCell[cell * 10 + x.digit]) {
                 const ChainNode& y = g.nodes[j];
-                if (i != j && (x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
+                if ((x.bits & y.bits).none() && (y.bits & ~x.seenByAll).none()) g.weak[i].push_back(j);
             }
+        }
+    }
     for (int cell = 0; cell < 81; ++cell)
         for (int x : DigitsOf(b.cand[cell]))
             for (int y : DigitsOf(b.cand[cell]))
@@ -1214,13 +1220,13 @@ Found FindAlternatingChain(const Board& b)
             if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
         if (i > 0) chain += i % 2 == 1 ? "=" : "-";
         chain += GroupNodeName(node);
-        if (i % 2 == 1)
-            if (const auto via = g.viaSet.find({best[i - 1], best[i]}); via != g.viaSet.end()) {
-                for (int cell : via->second.first)
-                    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-                sets.push_back(CellList(via->second.first) + " haben zusammen nur " +
-                               DigitList(DigitsOf(via->second.second)));
-            }
+        if (i % 2 == 0) continue;
+        const std::vector<int>& links = g.strong[best[i - 1]];
+        const int via = g.strongVia[best[i - 1]][std::find(links.begin(), links.end(), best[i]) - links.begin()];
+        if (via < 0) continue;
+        for (int cell : g.sets[via].first)
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        sets.push_back(CellList(g.sets[via].first) + " haben zusammen nur " + DigitList(DigitsOf(g.sets[via].second)));
     }
     if (!sets.empty()) chain += " (" + JoinWords(sets) + ")";
     const ChainNode& first = g.nodes[best.front()];
