@@ -88,12 +88,18 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // Wiederherstellen in Bearbeiten: puts back the step that the last undo took back.
+    void WiederherstellenClick();
 
 private:
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    // Rückgängig and Wiederherstellen at the top of Bearbeiten.
+    void CreateStepMenu();
+    // Enables Rückgängig and Wiederherstellen exactly when they have something to do.
+    void UpdateStepActions();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -146,6 +152,8 @@ private:
     QAction* Hilfe1;
     QMenu* NeuesRaetsel1;
     QMenu* Bearbeiten1;
+    QAction* Rueckgaengig1 = nullptr;
+    QAction* Wiederherstellen1 = nullptr;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
 

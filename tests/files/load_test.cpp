@@ -39,7 +39,7 @@ void MoveAt(TestGame& t, int col, int row, int digit)
 {
     t->CursorCol = col;
     t->CursorRow = row;
-    t->MakeMove(digit);
+    MakeMove(t.game(), digit);
 }
 
 // A game with every kind of line: moves, one of them not a candidate and one with a typed

@@ -36,7 +36,7 @@ void PlaySmallGame(TestGame& t)
     StepX(t.game());
     t->CursorCol = 0;
     t->CursorRow = 1;
-    t->MakeMove(4);
+    MakeMove(t.game(), 4);
 }
 
 mode_t ModeOf(const std::string& path)
