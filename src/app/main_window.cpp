@@ -270,9 +270,9 @@ void TForm1::CreateStepMenu()
 
 void TForm1::UpdateStepActions()
 {
-    if (Rueckgaengig1 == nullptr || !game_) return;
-    Rueckgaengig1->setEnabled(CanUndo(*game_));
-    Wiederherstellen1->setEnabled(CanRedo(*game_));
+    if (Rueckgaengig1 == nullptr) return;
+    Rueckgaengig1->setEnabled(game_ && CanUndo(*game_));
+    Wiederherstellen1->setEnabled(game_ && CanRedo(*game_));
 }
 
 void TForm1::FormCreate(const std::string& firstArgument)
