@@ -89,6 +89,19 @@ void BM_OpenMebibyteOfNotes(benchmark::State& state)
 }
 BENCHMARK(BM_OpenMebibyteOfNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same file replayed into a protocol in memory: the part of the load that is not the box.
+void BM_ReplayMebibyteOfNotesWithoutTheBox(benchmark::State& state)
+{
+    const GameFileOnDisk file(FileOfNotes(NewspaperPuzzle, ""));
+    TestGame t;
+    for (auto _ : state) {
+        LoadGame(t.game(), file.Path());
+        benchmark::DoNotOptimize(t->HistoryCount);
+    }
+    state.counters["lines"] = t.protocol.Count();
+}
+BENCHMARK(BM_ReplayMebibyteOfNotesWithoutTheBox)->Unit(benchmark::kMillisecond);
+
 void BM_Open281SolveStepsAndNotes(benchmark::State& state)
 {
     std::string steps;
