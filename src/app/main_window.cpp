@@ -1,6 +1,7 @@
 // The main window: its controls at their fixed places, and thin handlers over the core.
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -16,13 +18,17 @@
 #include <QTimer>
 #include <exception>
 #include <new>
+#include <vector>
 
+#include "app/board_accessible.h"
 #include "app/board_export.h"
 #include "app/busy_wait.h"
 #include "app/caption.h"
 #include "app/digit_panel.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
+#include "app/more_help_window.h"
+#include "app/panel_accessible.h"
 #include "app/pixel_font.h"
 #include "app/protocol_memo.h"
 #include "app/window_geometry.h"
@@ -39,6 +45,7 @@
 #include "solver/twin_analysis.h"
 #include "solver/unit_matching.h"
 #include "view/board_view.h"
+#include "view/mark_reader.h"
 #include "view/qt_canvas.h"
 
 namespace {
@@ -103,6 +110,7 @@ std::optional<QString> DroppedGameFile(const QMimeData& data)
 
 TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std::move(seams))
 {
+    InstallBoardAccessibility();
     setWindowTitle(FirstCaption);
     setFont(TahomaFont(11));
     QPalette colours = palette();
@@ -118,6 +126,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateMenu();
     CreatePuzzleMenus();
     CreateStepMenu();
+    Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -133,7 +142,9 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
 
     setAcceptDrops(true);
     PlaceWindow(*this, QRect(246, 127, 780, 588));
+    ExplainNewerCommands();
     FormCreate(firstArgument);
+    CreateAccessibility();
 }
 
 TForm1::~TForm1()
@@ -275,6 +286,56 @@ void TForm1::UpdateStepActions()
     Wiederherstellen1->setEnabled(game_ && CanRedo(*game_));
 }
 
+void TForm1::ExplainNewerCommands()
+{
+    // In the menu bar beside Hilfe, which stays its last item; F1 works in every window.
+    WeitereBefehle1 = new QAction(QStringLiteral("&Weitere Befehle"), this);
+    WeitereBefehle1->setObjectName(QStringLiteral("WeitereBefehle1"));
+    WeitereBefehle1->setShortcut(QKeySequence(Qt::Key_F1));
+    WeitereBefehle1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(WeitereBefehle1, &QAction::triggered, this, &TForm1::WeitereBefehleClick);
+    menuBar()->insertAction(Hilfe1, WeitereBefehle1);
+
+    const std::pair<QAction*, const char*> tips[] = {
+        {WeitereBefehle1, "Zeigt die Befehle und Tasten, die die Hilfe nicht nennt (F1)"},
+        {NeuesRaetsel1->menuAction(), "Erzeugt ein neues Rätsel mit genau einer Lösung"},
+        {Drucken1, "Druckt das Spielfeld, auf Wunsch mit dem Protokoll"},
+        {AlsPDFspeichern1, "Speichert das Spielfeld als PDF-Seite"},
+        {AlsBildspeichern1, "Speichert das Spielfeld als PNG-Bild oder SVG-Grafik"},
+        {Bearbeiten1->menuAction(), "Rätsel einfügen, kopieren und prüfen"},
+        {findChild<QAction*>(QStringLiteral("RaetselEinfuegen1")),
+         "Beginnt ein Spiel mit dem Rätsel aus der Zwischenablage"},
+        {findChild<QAction*>(QStringLiteral("RaetselKopieren1")),
+         "Kopiert das Ausgangsspielfeld als eine Textzeile mit 81 Feldern"},
+        {findChild<QAction*>(QStringLiteral("StandKopieren1")),
+         "Kopiert das Spielfeld, wie es gerade steht, als eine Textzeile mit 81 Feldern"},
+        {findChild<QAction*>(QStringLiteral("RaetselPruefen1")), "Prüft, ob das Rätsel genau eine Lösung hat"},
+        {findChild<QAction*>(QStringLiteral("StandPruefen1")),
+         "Prüft, ob sich das Spielfeld noch zu einer Lösung ergänzen lässt"},
+    };
+    for (const auto& [action, tip] : tips)
+        if (action != nullptr && action->statusTip().isEmpty()) action->setStatusTip(QString::fromUtf8(tip));
+    for (QAction* level : NeuesRaetsel1->actions())
+        if (level->statusTip().isEmpty())
+            level->setStatusTip(QStringLiteral("Erzeugt ein neues Rätsel der Stufe „%1“")
+                                    .arg(QString(level->text()).remove(QLatin1Char('&'))));
+
+    // The window has no status bar: its menus show the status tips as tool tips.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        menu->setToolTipsVisible(true);
+        for (QAction* action : menu->actions())
+            if (!action->statusTip().isEmpty()) action->setToolTip(action->statusTip());
+    }
+}
+
+void TForm1::WeitereBefehleClick()
+{
+    Guarded([this] {
+        if (!FormMoreHelp) FormMoreHelp = std::make_unique<TFormMoreHelp>();
+        FormMoreHelp->ShowOrRaise();
+    });
+}
+
 void TForm1::FormCreate(const std::string& firstArgument)
 {
     Memo1->clear();
@@ -291,6 +352,36 @@ void TForm1::FormCreate(const std::string& firstArgument)
     ShowPlayControls(false);
     Label1->setText(QStringLiteral("Velkaro kleines\n Sudoku - Spielfeld\n\n(mit Lösungshilfen)"));
     if (!firstArgument.empty()) CommandLineOpen(firstArgument);
+}
+
+void TForm1::CreateAccessibility()
+{
+    Memo1->setAccessibleName(QStringLiteral("Protokoll"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("Jeder Schritt des Spiels als eine Zeile; eigene Notizen können hier eingetippt werden "
+                       "und werden mit dem Spiel gespeichert."));
+    Label1->setAccessibleName(QStringLiteral("Velkaro kleines Sudoku - Spielfeld (mit Lösungshilfen)"));
+    // The board takes the focus when it is clicked, so that the framed cell is the focused one.
+    Surface->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the board and the digit panels after the last control, "Zwilling", and before
+    // the first, "X"; the controls keep their order among themselves. The board heads the focus
+    // chain, before the controls on it, so the controls are threaded anew after the panels.
+    std::vector<QWidget*> controls;
+    QWidget* control = Button3;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control != Surface) controls.push_back(control);
+        control = control->nextInFocusChain();
+    } while (control != Button3);
+    QWidget* previous = Surface;
+    for (int digit = 1; digit <= 9; ++digit) {
+        ReachPanelByKeyboard(*DigitPanels[digit]);
+        setTabOrder(previous, DigitPanels[digit]);
+        previous = DigitPanels[digit];
+    }
+    for (QWidget* next : controls) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 template <class Action>
@@ -324,6 +415,7 @@ void TForm1::DrawBoard()
 
 void TForm1::DrawBoard(Canvas& canvas)
 {
+    Accessible->BoardPainting(*game_, CheckBoxHilfe->isChecked());
     ::DrawBoard(*game_, canvas, CheckBoxHilfe->isChecked());
 }
 
@@ -331,7 +423,9 @@ template <class Steps>
 void TForm1::DrawOnBoard(Steps&& steps)
 {
     BoardSurface::Drawing drawing(*Surface);
-    steps(drawing.BoardCanvas());
+    MarkReader marks(drawing.BoardCanvas());
+    steps(static_cast<Canvas&>(marks));
+    Accessible->MarksDrawn(marks.Seen(), *game_);
 }
 
 void TForm1::SwitchTimerOn()
@@ -349,6 +443,9 @@ void TForm1::ShowPlayControls(bool visible)
     for (QWidget* hidden : {Button6, Button7, Button9}) hidden->hide();
     // Before the first game there is no board to print or export.
     for (QAction* output : {Drucken1, AlsPDFspeichern1, AlsBildspeichern1}) output->setEnabled(visible);
+    // Copying and checking need a game too; pasting starts one and stays open.
+    for (const char* name : {"RaetselKopieren1", "StandKopieren1", "RaetselPruefen1", "StandPruefen1"})
+        if (QAction* command = findChild<QAction*>(QString::fromLatin1(name))) command->setEnabled(visible);
 }
 
 void TForm1::UpdateCaption()

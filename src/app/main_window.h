@@ -22,10 +22,12 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class BoardAccess;
 class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
+class TFormMoreHelp;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -90,6 +92,8 @@ public slots:
     void NeuesRaetselClick(PuzzleLevel level);
     // Wiederherstellen in Bearbeiten: puts back the step that the last undo took back.
     void WiederherstellenClick();
+    // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
+    void WeitereBefehleClick();
 
 private:
     void CreateControls();
@@ -100,6 +104,10 @@ private:
     void CreateStepMenu();
     // Enables Rückgängig and Wiederherstellen exactly when they have something to do.
     void UpdateStepActions();
+    // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
+    void ExplainNewerCommands();
+    // Names for screen readers, and the board and digit panels first in the tab order.
+    void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -156,6 +164,10 @@ private:
     QAction* Wiederherstellen1 = nullptr;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    QAction* WeitereBefehle1 = nullptr;
+    // A window of its own, not a child: the main window's controls keep their names unique.
+    std::unique_ptr<TFormMoreHelp> FormMoreHelp;
+    BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
