@@ -18,6 +18,7 @@ using Bits = std::uint32_t;
 constexpr Bits AllBandCells = 0x7FFFFFF;
 constexpr Bits NineBits = 0x1FF;
 constexpr int CellCount = 81;
+constexpr std::uint32_t AllDigitBands = 0x7FFFFFF;
 
 constexpr Bits RowInBand(int row) { return NineBits << (9 * row); }
 constexpr Bits ColumnInBand(int col) { return Bits{0x40201} << col; }
@@ -44,7 +45,7 @@ struct Tables {
     std::array<Bits, 512> miniRowCells{};
 };
 
-Tables BuildTables()
+constexpr Tables BuildTables()
 {
     Tables t;
     for (int bit = 0; bit < 27; ++bit) t.rowAndBlock[bit] = RowInBand(bit / 9) | BlockInBand(bit % 9 / 3);
@@ -65,38 +66,55 @@ Tables BuildTables()
     return t;
 }
 
-const Tables& Table()
-{
-    static const Tables tables = BuildTables();
-    return tables;
-}
+constexpr Tables tables = BuildTables();
+
+constexpr const Tables& Table() { return tables; }
 
 // One position of the search; copied whole at every branch.
 struct Board {
     std::array<std::array<Bits, 3>, 9> places{};  // [digit - 1][band]: where the digit may stand
     std::array<Bits, 3> solved{};                 // cells that hold a digit
     int solvedCount = 0;
+    // Bands of digits (bit 3 * digit + band) that changed since the hidden singles, or the
+    // locked candidates, last looked at them; and bands (bit band) that changed since the naked
+    // singles last looked at them.
+    std::uint32_t unseenByHidden = AllDigitBands;
+    std::uint32_t unseenByLocked = AllDigitBands;
+    std::uint32_t unseenByNaked = 7;
+
+    void Changed(int digit, int band)
+    {
+        const std::uint32_t flag = std::uint32_t{1} << (3 * digit + band);
+        unseenByHidden |= flag;
+        unseenByLocked |= flag;
+        unseenByNaked |= std::uint32_t{1} << band;
+    }
 
     // Puts the digit (0..8) in the cell, which must be empty and allow it.
     void Place(int digit, int band, int bit)
     {
         const Bits cell = Bits{1} << bit;
-        for (auto& plane : places) plane[band] &= ~cell;
+        std::uint32_t changed = 0;
+        for (int other = 0; other < 9; ++other) {
+            const Bits had = places[other][band] & cell;
+            places[other][band] ^= had;
+            changed |= (had >> bit) << (3 * other + band);
+        }
         auto& plane = places[digit];
-        plane[band] |= cell;
-        plane[band] &= ~Table().rowAndBlock[bit] | cell;
+        plane[band] = (plane[band] & ~Table().rowAndBlock[bit]) | cell;
+        changed |= std::uint32_t{1} << (3 * digit + band);
         const Bits column = ColumnInBand(bit % 9);
         for (int other = 0; other < 3; ++other)
-            if (other != band) plane[other] &= ~column;
+            if (other != band && (plane[other] & column)) {
+                plane[other] &= ~column;
+                changed |= std::uint32_t{1} << (3 * digit + other);
+                unseenByNaked |= std::uint32_t{1} << other;
+            }
+        unseenByHidden |= changed;
+        unseenByLocked |= changed;
+        unseenByNaked |= std::uint32_t{1} << band;
         solved[band] |= cell;
         ++solvedCount;
-    }
-
-    int DigitAt(int band, int bit) const
-    {
-        for (int digit = 0; digit < 9; ++digit)
-            if (places[digit][band] >> bit & 1) return digit;
-        return -1;
     }
 };
 
@@ -108,6 +126,8 @@ Step PlaceNakedSingles(Board& board)
 {
     Step step = Step::Nothing;
     for (int band = 0; band < 3; ++band) {
+        if (!(board.unseenByNaked >> band & 1)) continue;
+        board.unseenByNaked &= ~(std::uint32_t{1} << band);
         Bits once = 0;
         Bits twice = 0;
         for (const auto& plane : board.places) {
@@ -134,9 +154,12 @@ Step PlaceHiddenSingles(Board& board)
 {
     Step step = Step::Nothing;
     for (int digit = 0; digit < 9; ++digit) {
+        const std::uint32_t unseen = board.unseenByHidden >> (3 * digit) & 7;
+        if (unseen == 0) continue;
+        board.unseenByHidden &= ~(std::uint32_t{7} << (3 * digit));
         auto& plane = board.places[digit];
         for (int band = 0; band < 3; ++band)
-            for (int row = 0; row < 3; ++row) {
+            for (int row = 0; row < 3 && (unseen >> band & 1); ++row) {
                 const Bits places = plane[band] >> (9 * row) & NineBits;
                 if (places == 0) return Step::Broken;
                 if (AtMostOne(places) && !(board.solved[band] >> (9 * row) & places)) {
@@ -169,7 +192,7 @@ Step PlaceHiddenSingles(Board& board)
                 }
         }
         for (int band = 0; band < 3; ++band)
-            for (int stack = 0; stack < 3; ++stack) {
+            for (int stack = 0; stack < 3 && (unseen >> band & 1); ++stack) {
                 const Bits places = plane[band] & BlockInBand(stack);
                 if (places == 0) return Step::Broken;
                 if (AtMostOne(places) && !(board.solved[band] & places)) {
@@ -189,14 +212,21 @@ Step LockCandidates(Board& board)
 {
     const Tables& t = Table();
     Step step = Step::Nothing;
-    for (auto& plane : board.places) {
-        for (Bits& band : plane) {
-            const unsigned miniRows = t.stacksOfRow[band & NineBits] | t.stacksOfRow[band >> 9 & NineBits] << 3 |
-                                      t.stacksOfRow[band >> 18 & NineBits] << 6;
+    for (int digit = 0; digit < 9; ++digit) {
+        const std::uint32_t unseen = board.unseenByLocked >> (3 * digit) & 7;
+        if (unseen == 0) continue;
+        board.unseenByLocked &= ~(std::uint32_t{7} << (3 * digit));
+        auto& plane = board.places[digit];
+        for (int band = 0; band < 3; ++band) {
+            if (!(unseen >> band & 1)) continue;
+            const Bits cells = plane[band];
+            const unsigned miniRows = t.stacksOfRow[cells & NineBits] | t.stacksOfRow[cells >> 9 & NineBits] << 3 |
+                                      t.stacksOfRow[cells >> 18 & NineBits] << 6;
             const unsigned kept = t.matched[miniRows];
             if (kept == 0) return Step::Broken;
             if (kept != miniRows) {
-                band &= t.miniRowCells[kept];
+                plane[band] &= t.miniRowCells[kept];
+                board.Changed(digit, band);
                 step = Step::Progress;
             }
         }
@@ -214,6 +244,7 @@ Step LockCandidates(Board& board)
             const Bits keep = keptColumns[band] * 0x40201;  // the columns in all three rows
             if (plane[band] & ~keep) {
                 plane[band] &= keep;
+                board.Changed(digit, band);
                 step = Step::Progress;
             }
         }
