@@ -118,7 +118,7 @@ int Hunt(int starts, int climbs, unsigned seed)
             }
         }
         found[PuzzleLine(grid)] = steps;
-        std::fprintf(stderr, "start %d: %ld steps\n", start, steps);
+        std::fprintf(stderr, "start %d: %s %ld steps\n", start, PuzzleLine(grid).c_str(), steps);
     }
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [line, steps] : found) ranked.emplace_back(steps, line);
