@@ -43,6 +43,8 @@ struct Tables {
     std::array<std::uint16_t, 512> matched{};
     // The cells of the mini-rows of a band (bit 3 * row + stack).
     std::array<Bits, 512> miniRowCells{};
+    // Of a matched 3 x 3 choice, the choices that every way takes: alone in their row or column.
+    std::array<std::uint16_t, 512> certain{};
 };
 
 constexpr Tables BuildTables()
@@ -62,6 +64,11 @@ constexpr Tables BuildTables()
             if ((way & ~m) == 0) t.matched[m] |= static_cast<std::uint16_t>(way);
         for (int i = 0; i < 9; ++i)
             if (m & (Bits{1} << i)) t.miniRowCells[m] |= Bits{7} << (9 * (i / 3) + 3 * (i % 3));
+        for (int i = 0; i < 9; ++i) {
+            const Bits row = m >> (3 * (i / 3)) & 7;
+            const Bits col = (m >> (i % 3)) & 0x49;
+            if ((m >> i & 1) && (AtMostOne(row) || AtMostOne(col))) t.certain[m] |= static_cast<std::uint16_t>(1 << i);
+        }
     }
     return t;
 }
@@ -252,6 +259,59 @@ Step LockCandidates(Board& board)
     return step;
 }
 
+// Each mini-row (three cells of a row in one block) and each mini-column holds three digits. A
+// digit that the pairings above put into it for certain counts against that: a fourth is a
+// contradiction, and three certain digits leave no room for any other.
+Step FillTriads(Board& board)
+{
+    const Tables& t = Table();
+    Step step = Step::Nothing;
+    std::array<std::array<Bits, 3>, 9> inMiniRow{};
+    std::array<std::array<Bits, 3>, 9> inMiniColumn{};  // bit: column
+    for (int digit = 0; digit < 9; ++digit) {
+        const auto& plane = board.places[digit];
+        for (int band = 0; band < 3; ++band) {
+            const Bits cells = plane[band];
+            const unsigned miniRows = t.stacksOfRow[cells & NineBits] | t.stacksOfRow[cells >> 9 & NineBits] << 3 |
+                                      t.stacksOfRow[cells >> 18 & NineBits] << 6;
+            inMiniRow[digit][band] = t.certain[t.matched[miniRows]];
+        }
+        const std::array<Bits, 3> columns = {Columns(plane[0]), Columns(plane[1]), Columns(plane[2])};
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = 3 * stack;
+            const unsigned miniColumns =
+                (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+            const unsigned sure = t.certain[t.matched[miniColumns]];
+            for (int band = 0; band < 3; ++band) inMiniColumn[digit][band] |= (sure >> (3 * band) & 7) << shift;
+        }
+    }
+    for (int band = 0; band < 3; ++band)
+        for (const bool rows : {true, false}) {
+            Bits once = 0, twice = 0, thrice = 0, more = 0;
+            for (int digit = 0; digit < 9; ++digit) {
+                const Bits sure = rows ? inMiniRow[digit][band] : inMiniColumn[digit][band];
+                more |= thrice & sure;
+                thrice |= twice & sure;
+                twice |= once & sure;
+                once |= sure;
+            }
+            if (more) return Step::Broken;
+            for (Bits full = thrice; full != 0; full &= full - 1) {
+                const int i = std::countr_zero(full);
+                const Bits cells = rows ? Bits{7} << (9 * (i / 3) + 3 * (i % 3)) : ColumnInBand(i);
+                for (int digit = 0; digit < 9; ++digit) {
+                    const Bits sure = rows ? inMiniRow[digit][band] : inMiniColumn[digit][band];
+                    if (!(sure >> i & 1) && (board.places[digit][band] & cells)) {
+                        board.places[digit][band] &= ~cells;
+                        board.Changed(digit, band);
+                        step = Step::Progress;
+                    }
+                }
+            }
+        }
+    return step;
+}
+
 // Reasoning without guessing until nothing more follows; false when the position has no solution.
 bool Propagate(Board& board)
 {
@@ -265,7 +325,10 @@ bool Propagate(Board& board)
         if (hidden == Step::Progress) continue;
         const Step locked = LockCandidates(board);
         if (locked == Step::Broken) return false;
-        if (locked == Step::Nothing) return true;
+        if (locked == Step::Progress) continue;
+        const Step triads = FillTriads(board);
+        if (triads == Step::Broken) return false;
+        if (triads == Step::Nothing) return true;
     }
 }
 
@@ -338,11 +401,65 @@ Branches ChooseBranches(const Board& board)
     return branches;
 }
 
+// A search that has taken this many steps looks ahead at every further step.
+constexpr long LookAheadAfter = 100;
+
+// Tries both digits of every cell with two candidates, each followed by the reasoning. A digit
+// that leads to a contradiction leaves the other for the cell, and the trial starts over on the
+// new position. False when both digits of a cell fail: the position has no solution. Otherwise
+// the branches are those of the cell whose worse digit fills the most cells, or none when no
+// cell has two candidates.
+bool LookAhead(Board& board, Branches& branches)
+{
+    for (;;) {
+        bool forced = false;
+        int bestGain = -1;
+        for (int band = 0; band < 3 && !forced; ++band) {
+            Bits once = 0;
+            Bits twice = 0;
+            Bits thrice = 0;
+            for (const auto& plane : board.places) {
+                thrice |= twice & plane[band];
+                twice |= once & plane[band];
+                once |= plane[band];
+            }
+            for (Bits pairs = twice & ~thrice; pairs != 0 && !forced; pairs &= pairs - 1) {
+                const int bit = std::countr_zero(pairs);
+                std::array<int, 2> digits{};
+                for (int digit = 0, found = 0; digit < 9; ++digit)
+                    if (board.places[digit][band] >> bit & 1) digits[found++] = digit;
+                Board first = board;
+                first.Place(digits[0], band, bit);
+                const bool firstFits = Propagate(first);
+                Board second = board;
+                second.Place(digits[1], band, bit);
+                const bool secondFits = Propagate(second);
+                if (!firstFits && !secondFits) return false;
+                if (!firstFits || !secondFits) {
+                    board = firstFits ? first : second;
+                    forced = true;
+                    continue;
+                }
+                const int gain = std::min(first.solvedCount, second.solvedCount);
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    branches = Branches{};
+                    branches.Add(digits[0], band, bit);
+                    branches.Add(digits[1], band, bit);
+                }
+            }
+        }
+        if (!forced || board.solvedCount == CellCount) return true;
+        branches = Branches{};
+    }
+}
+
 struct Search {
     int limit;
     std::mt19937* random;                     // null: branches in their natural order
     const std::function<bool()>* keepGoing;  // null or empty: never stop early
     SolutionCount result;
+    long steps = 0;
 
     bool Done() const { return result.Count >= limit || result.Stopped; }
 
@@ -370,7 +487,15 @@ struct Search {
             Record(board);
             return;
         }
-        Branches branches = ChooseBranches(board);
+        Branches branches;
+        if (++steps > LookAheadAfter && !random) {
+            if (!LookAhead(board, branches)) return;
+            if (board.solvedCount == CellCount) {
+                Record(board);
+                return;
+            }
+        }
+        if (branches.count == 0) branches = ChooseBranches(board);
         if (random) {
             std::array<int, 9> order{};
             for (int i = 0; i < branches.count; ++i) order[i] = i;
