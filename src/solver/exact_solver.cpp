@@ -313,7 +313,7 @@ Step FillTriads(Board& board)
 }
 
 // Reasoning without guessing until nothing more follows; false when the position has no solution.
-bool Propagate(Board& board)
+bool Propagate(Board& board, bool withTriads)
 {
     for (;;) {
         const Step naked = PlaceNakedSingles(board);
@@ -326,6 +326,7 @@ bool Propagate(Board& board)
         const Step locked = LockCandidates(board);
         if (locked == Step::Broken) return false;
         if (locked == Step::Progress) continue;
+        if (!withTriads) return true;
         const Step triads = FillTriads(board);
         if (triads == Step::Broken) return false;
         if (triads == Step::Nothing) return true;
@@ -403,6 +404,7 @@ Branches ChooseBranches(const Board& board)
 
 // A search that has taken this many steps looks ahead at every further step.
 constexpr long LookAheadAfter = 100;
+constexpr long TriadsAfter = 10;
 
 // Tries both digits of every cell with two candidates, each followed by the reasoning. A digit
 // that leads to a contradiction leaves the other for the cell, and the trial starts over on the
@@ -430,10 +432,10 @@ bool LookAhead(Board& board, Branches& branches)
                     if (board.places[digit][band] >> bit & 1) digits[found++] = digit;
                 Board first = board;
                 first.Place(digits[0], band, bit);
-                const bool firstFits = Propagate(first);
+                const bool firstFits = Propagate(first, true);
                 Board second = board;
                 second.Place(digits[1], band, bit);
-                const bool secondFits = Propagate(second);
+                const bool secondFits = Propagate(second, true);
                 if (!firstFits && !secondFits) return false;
                 if (!firstFits || !secondFits) {
                     board = firstFits ? first : second;
@@ -482,7 +484,7 @@ struct Search {
             result.Stopped = true;
             return;
         }
-        if (!Propagate(board)) return;
+        if (!Propagate(board, steps >= TriadsAfter)) return;
         if (board.solvedCount == CellCount) {
             Record(board);
             return;
