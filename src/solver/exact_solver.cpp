@@ -460,10 +460,13 @@ struct Search {
     int limit;
     std::mt19937* random;                     // null: branches in their natural order
     const std::function<bool()>* keepGoing;  // null or empty: never stop early
+    bool lookAhead = true;
+    long stepLimit = -1;  // above this many steps the search gives up; -1: never
     SolutionCount result;
     long steps = 0;
+    bool gaveUp = false;
 
-    bool Done() const { return result.Count >= limit || result.Stopped; }
+    bool Done() const { return result.Count >= limit || result.Stopped || gaveUp; }
 
     void Record(const Board& board)
     {
@@ -490,7 +493,11 @@ struct Search {
             return;
         }
         Branches branches;
-        if (++steps > LookAheadAfter && !random) {
+        if (stepLimit >= 0 && steps >= stepLimit) {
+            gaveUp = true;
+            return;
+        }
+        if (++steps > LookAheadAfter && lookAhead) {
             if (!LookAhead(board, branches)) return;
             if (board.solvedCount == CellCount) {
                 Record(board);
@@ -541,15 +548,29 @@ bool StartBoard(const DigitGrid& grid, Board& board)
 
 SolutionCount CountSolutions(const DigitGrid& grid, int limit, const std::function<bool()>& keepGoing)
 {
-    Search search{limit, nullptr, &keepGoing, {}};
-    Board board;
-    if (limit > 0 && StartBoard(grid, board)) search.Run(board);
-    return search.result;
+    Board start;
+    if (limit <= 0 || !StartBoard(grid, start)) return {};
+    // Most grids are done within the first search's first steps. A sparse grid with many
+    // solutions may hide them all behind one early branch that takes long to refute; short
+    // searches in shuffled orders then usually find them at once. Solutions found by any one
+    // search are distinct, so a search that reaches the limit settles the count; otherwise the
+    // last search runs to its end.
+    std::mt19937 order(1);
+    constexpr std::array<long, 4> stepLimits = {150, 100, 200, 400};
+    for (std::size_t attempt = 0; attempt <= stepLimits.size(); ++attempt) {
+        const bool last = attempt == stepLimits.size();
+        Search search{limit, attempt == 0 || last ? nullptr : &order, &keepGoing, true, -1, {}};
+        search.stepLimit = last ? -1 : stepLimits[attempt];
+        Board board = start;
+        search.Run(board);
+        if (last || search.result.Stopped || search.result.Count >= limit || !search.gaveUp) return search.result;
+    }
+    return {};
 }
 
 DigitGrid RandomSolvedGrid(std::mt19937& random)
 {
-    Search search{1, &random, nullptr, {}};
+    Search search{1, &random, nullptr, false, -1, {}};
     Board board;
     StartBoard(DigitGrid{}, board);
     search.Run(board);
