@@ -38,26 +38,25 @@ bool SolvesTheGrid(const DigitGrid& solution, const DigitGrid& grid)
     return true;
 }
 
-std::vector<PuzzleFileLine> GuardGrids() { return ReadPuzzleFile(TESSARIN_GUARD_GRIDS); }
-
-class GuardGrid : public testing::TestWithParam<PuzzleFileLine> {};
-
-TEST_P(GuardGrid, CountsAsRecordedAndAsThePlainSearch)
+// One test over the whole file, so that a line added to it is counted without a new build.
+TEST(GuardGrids, CountAsRecordedAndAsThePlainSearch)
 {
-    const DigitGrid grid = GridFromLine(GetParam().grid);
-    ASSERT_FALSE(GetParam().words.empty()) << "no recorded count";
-    const SolutionCount result = CountSolutions(grid, 2);
-    EXPECT_EQ(result.Count, std::stoi(GetParam().words[0]));
-    if (const auto reference = ReferenceCounter::Count(grid, 2, ReferenceBudget)) {
-        EXPECT_EQ(result.Count, *reference);
-    }
-    if (result.Count > 0) {
-        EXPECT_TRUE(SolvesTheGrid(result.Solution, grid)) << PuzzleLine(result.Solution);
+    const std::vector<PuzzleFileLine> lines = ReadPuzzleFile(TESSARIN_GUARD_GRIDS);
+    ASSERT_FALSE(lines.empty());
+    for (const PuzzleFileLine& line : lines) {
+        SCOPED_TRACE(line.grid);
+        const DigitGrid grid = GridFromLine(line.grid);
+        ASSERT_FALSE(line.words.empty()) << "no recorded count";
+        const SolutionCount result = CountSolutions(grid, 2);
+        EXPECT_EQ(result.Count, std::stoi(line.words[0]));
+        if (const auto reference = ReferenceCounter::Count(grid, 2, ReferenceBudget)) {
+            EXPECT_EQ(result.Count, *reference);
+        }
+        if (result.Count > 0) {
+            EXPECT_TRUE(SolvesTheGrid(result.Solution, grid)) << PuzzleLine(result.Solution);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Set, GuardGrid, testing::ValuesIn(GuardGrids()),
-                         [](const auto& info) { return "Line" + std::to_string(info.index + 1); });
 
 bool Fits(const DigitGrid& grid, int col, int row, int digit)
 {
