@@ -34,7 +34,7 @@ PuzzleVerdict CheckPuzzle(const DigitGrid& start);
 std::optional<PuzzleVerdict> CheckPuzzle(const DigitGrid& start, const std::function<bool()>& keepGoing);
 
 // Whether the board, with the givens of the starting puzzle, can still be completed to a
-// solution of that puzzle.
+// solution of that puzzle; a full board that is a solution is "gelöst".
 PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid);
 // The same, with keepGoing asked at every step of the solver's search; nothing when it answers
 // false.
