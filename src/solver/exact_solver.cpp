@@ -1,9 +1,12 @@
 // The exact solver: for every digit a bit board of the cells where it may still go, cut into
 // three bands of three rows. Before each branch the search fills naked and hidden singles and
 // lets each digit take only those rows (columns) of a block that fit the rest of its band
-// (stack), which covers the locked candidates, pointing and claiming; it then branches on a cell
-// with two candidates, else on a digit with two places in a row or block, else on the cell with
-// the fewest candidates.
+// (stack), which covers the locked candidates, pointing and claiming; once the search has taken
+// a few steps it also counts the digits certain to stand in each mini-row and mini-column (three
+// cells), and once it grows long it tries both ways of every two-candidate cell before it
+// chooses. It branches on a cell with two candidates, else on a digit with two places in a row
+// or block, else on the cell with the fewest candidates. Short searches in shuffled orders come
+// before the full one, for sparse grids whose solutions hide behind one long fruitless branch.
 #include "solver/exact_solver.h"
 
 #include <algorithm>
@@ -404,6 +407,7 @@ Branches ChooseBranches(const Board& board)
 
 // A search that has taken this many steps looks ahead at every further step.
 constexpr long LookAheadAfter = 100;
+// The mini-row count pays only where singles and locked candidates leave a search to do.
 constexpr long TriadsAfter = 10;
 
 // Tries both digits of every cell with two candidates, each followed by the reasoning. A digit
