@@ -750,19 +750,29 @@ void TForm1::StandKopierenClick()
 void TForm1::RaetselPruefenClick()
 {
     Guarded([this] {
-        const PuzzleVerdict verdict = CheckPuzzle(game_->StartGrid);
+        std::optional<PuzzleVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Das Rätsel wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPuzzle(game_->StartGrid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
         const MessageKind kind =
-            verdict.State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
-        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict.Message));
+            verdict->State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
+        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 
 void TForm1::StandPruefenClick()
 {
     Guarded([this] {
-        const PositionVerdict verdict = CheckPosition(game_->StartGrid, game_->Grid);
-        seams_.ShowMessage(this, verdict.Solvable ? MessageKind::Information : MessageKind::Warning,
-                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict.Message));
+        std::optional<PositionVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Der Stand wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPosition(game_->StartGrid, game_->Grid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
+        seams_.ShowMessage(this, verdict->Solvable ? MessageKind::Information : MessageKind::Warning,
+                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 
