@@ -30,6 +30,7 @@ struct WindowFixture {
     int printDialogs = 0;
     std::optional<QString> exportAnswer;
     QStringList exportSuffixes;
+    int busyDialogDelayMs = 400;
 
     WindowSeams Seams()
     {
@@ -56,6 +57,7 @@ struct WindowFixture {
             exportSuffixes << suffix;
             return exportAnswer;
         };
+        seams.BusyDialogDelayMs = busyDialogDelayMs;
         return seams;
     }
 
