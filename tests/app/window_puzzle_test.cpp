@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("Rätsel prüfen, cancelled") << "RaetselPruefen1" << true << QString();
         QTest::newRow("Stand prüfen, cancelled") << "StandPruefen1" << true << QString();
-        QTest::newRow("Rätsel prüfen") << "RaetselPruefen1" << false << "Rätsel prüfen|Das Rätsel hat genau eine Lösung.";
+        QTest::newRow("Rätsel prüfen") << "RaetselPruefen1" << false << "Rätsel prüfen|Das Rätsel hat genau eine Lösung. Stufe: Leicht.";
         QTest::newRow("Stand prüfen") << "StandPruefen1" << false << "Stand prüfen|Der Stand ist noch lösbar.";
     }
 
