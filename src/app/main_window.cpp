@@ -853,6 +853,7 @@ void TForm1::FillRecentGames()
         QAction* action = ZuletztGespielt1->addAction(MenuText(QString::fromStdString(RecentGameCaption(entry, now))),
                                                       this, [this, entry] { OpenRecentGame(entry); });
         action->setObjectName(QStringLiteral("ZuletztGespielt_") + QString::fromStdString(entry.File));
+        action->setStatusTip(QStringLiteral("Öffnet dieses Spiel, wie es zuletzt stand"));
     }
     ZuletztGespielt1->setEnabled(!entries.empty());
 }
@@ -861,7 +862,11 @@ void TForm1::FillRecentFiles()
 {
     ZuletztGeoeffnet1->clear();
     const QStringList files = QSettings().value(RecentFilesKey).toStringList();
-    for (const QString& file : files) ZuletztGeoeffnet1->addAction(MenuText(file), this, [this, file] { OpenRecentFile(file); });
+    for (const QString& file : files) {
+        QAction* action = ZuletztGeoeffnet1->addAction(MenuText(file), this, [this, file] { OpenRecentFile(file); });
+        action->setObjectName(QStringLiteral("ZuletztGeoeffnet_%1").arg(ZuletztGeoeffnet1->actions().size()));
+        action->setStatusTip(QStringLiteral("Öffnet diese Datei wie Öffnen"));
+    }
     ZuletztGeoeffnet1->setEnabled(!files.isEmpty());
 }
 
