@@ -27,6 +27,7 @@ class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
+class TFormMoreHelp;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -97,6 +98,8 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
+    void WeitereBefehleClick();
 
     // Keyboard play, and the recent games and files of Datei.
     void TastaturSpielenClick(bool on);
@@ -123,6 +126,8 @@ private:
     void RememberGameFile(const std::string& path);
     void FillRecentGames();
     void FillRecentFiles();
+    // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
+    void ExplainNewerCommands();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -186,6 +191,9 @@ private:
     std::optional<AutosaveSnapshot> lastAutosave_;
     QString nextGameTitle_;
     bool autosaveFailureShown_ = false;
+    QAction* WeitereBefehle1 = nullptr;
+    // A window of its own, not a child: the main window's controls keep their names unique.
+    std::unique_ptr<TFormMoreHelp> FormMoreHelp;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
