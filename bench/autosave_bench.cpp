@@ -1,13 +1,18 @@
-// The autosave of a game with 200 steps: what a step costs the window (the game's bytes taken
-// and handed to the writer's thread), and what one whole write costs that thread (the game
-// file and the index, each through the atomic write with its flush to the disk).
+// The autosave of a game with 200 steps: what a step costs the window (the game's bytes taken,
+// from a list and from the window's protocol box, and handed to the writer's thread), and what
+// one whole write costs that thread (the game file and the index, each through the atomic write
+// with its flush to the disk).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/protocol_memo.h"
 #include "files/autosave.h"
 #include "solver/singles.h"
 #include "puzzles.h"
@@ -59,6 +64,27 @@ void BM_AutosaveStepHandedOver(benchmark::State& state)
 }
 BENCHMARK(BM_AutosaveStepHandedOver)->Unit(benchmark::kMicrosecond);
 
+// The protocol read from the lines of the window's text box, as the program reads it.
+void BM_AutosaveStepFromProtocolBox(benchmark::State& state)
+{
+    QPlainTextEdit memo;
+    MemoProtocol protocol(memo);
+    CountingBeeper beeper;
+    FakeSetting refuseImpossible;
+    auto game = std::make_unique<GameState>(beeper, refuseImpossible, protocol);
+    TestGame t(NewspaperPuzzle);
+    PlayTwoHundredSteps(t);
+    game->ReplaceGame(t.game());
+    if (protocol.Count() != 200) std::abort();
+    Folder folder;
+    AutosaveWriter writer(folder.Path() + "/Tessarin", nullptr);
+    writer.StartNewGame("buch1");
+    std::int64_t now = 1797331320;
+    for (auto _ : state) writer.Write(SnapshotOf(*game, ++now));
+    writer.Flush();
+}
+BENCHMARK(BM_AutosaveStepFromProtocolBox)->Unit(benchmark::kMicrosecond);
+
 void BM_AutosaveStepWritten(benchmark::State& state)
 {
     TestGame t(NewspaperPuzzle);
@@ -72,3 +98,13 @@ void BM_AutosaveStepWritten(benchmark::State& state)
 BENCHMARK(BM_AutosaveStepWritten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

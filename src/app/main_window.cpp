@@ -911,6 +911,7 @@ void TForm1::FillRecentGames()
                                                       this, [this, entry] { OpenRecentGame(entry); });
         action->setObjectName(QStringLiteral("ZuletztGespielt_") + QString::fromStdString(entry.File));
         action->setStatusTip(QStringLiteral("Öffnet dieses Spiel, wie es zuletzt stand"));
+        action->setToolTip(action->statusTip());
     }
     ZuletztGespielt1->setEnabled(!entries.empty());
 }
@@ -923,6 +924,7 @@ void TForm1::FillRecentFiles()
         QAction* action = ZuletztGeoeffnet1->addAction(MenuText(file), this, [this, file] { OpenRecentFile(file); });
         action->setObjectName(QStringLiteral("ZuletztGeoeffnet_%1").arg(ZuletztGeoeffnet1->actions().size()));
         action->setStatusTip(QStringLiteral("Öffnet diese Datei wie Öffnen"));
+        action->setToolTip(action->statusTip());
     }
     ZuletztGeoeffnet1->setEnabled(!files.isEmpty());
 }
