@@ -727,8 +727,9 @@ void TForm1::NeuesRaetselClick(PuzzleLevel level)
                                     .arg(QString::fromStdString(LevelName(level))));
             puzzle = GeneratePuzzle(level, puzzleRandom_, [&wait] { return wait.KeepGoing(); });
         }
+        if (!puzzle) return;
         nextGameTitle_ = QStringLiteral("Rätsel (%1)").arg(QString::fromStdString(LevelName(level)));
-        if (puzzle) StartPuzzle(*puzzle);
+        StartPuzzle(*puzzle);
     });
 }
 
