@@ -23,8 +23,10 @@
 #include <chrono>
 #include <exception>
 #include <new>
+#include <vector>
 
 #include "app/arrow_keys.h"
+#include "app/board_accessible.h"
 #include "app/board_export.h"
 #include "app/busy_wait.h"
 #include "app/caption.h"
@@ -32,6 +34,7 @@
 #include "app/help_window.h"
 #include "app/key_preview.h"
 #include "app/more_help_window.h"
+#include "app/panel_accessible.h"
 #include "app/pixel_font.h"
 #include "app/protocol_memo.h"
 #include "app/window_geometry.h"
@@ -47,6 +50,7 @@
 #include "solver/twin_analysis.h"
 #include "solver/unit_matching.h"
 #include "view/board_view.h"
+#include "view/mark_reader.h"
 #include "view/qt_canvas.h"
 
 namespace {
@@ -113,6 +117,7 @@ std::optional<QString> DroppedGameFile(const QMimeData& data)
 
 TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std::move(seams))
 {
+    InstallBoardAccessibility();
     setWindowTitle(FirstCaption);
     setFont(TahomaFont(11));
     QPalette colours = palette();
@@ -128,6 +133,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateMenu();
     CreatePuzzleMenus();
     CreatePlayMenus();
+    Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -145,6 +151,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     PlaceWindow(*this, QRect(246, 127, 780, 588));
     ExplainNewerCommands();
     FormCreate(firstArgument);
+    CreateAccessibility();
 }
 
 TForm1::~TForm1()
@@ -330,6 +337,36 @@ void TForm1::FormCreate(const std::string& firstArgument)
     if (!firstArgument.empty()) CommandLineOpen(firstArgument);
 }
 
+void TForm1::CreateAccessibility()
+{
+    Memo1->setAccessibleName(QStringLiteral("Protokoll"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("Jeder Schritt des Spiels als eine Zeile; eigene Notizen können hier eingetippt werden "
+                       "und werden mit dem Spiel gespeichert."));
+    Label1->setAccessibleName(QStringLiteral("Velkaro kleines Sudoku - Spielfeld (mit Lösungshilfen)"));
+    // The board takes the focus when it is clicked, so that the framed cell is the focused one.
+    Surface->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the board and the digit panels after the last control, "Zwilling", and before
+    // the first, "X"; the controls keep their order among themselves. The board heads the focus
+    // chain, before the controls on it, so the controls are threaded anew after the panels.
+    std::vector<QWidget*> controls;
+    QWidget* control = Button3;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control != Surface) controls.push_back(control);
+        control = control->nextInFocusChain();
+    } while (control != Button3);
+    QWidget* previous = Surface;
+    for (int digit = 1; digit <= 9; ++digit) {
+        ReachPanelByKeyboard(*DigitPanels[digit]);
+        setTabOrder(previous, DigitPanels[digit]);
+        previous = DigitPanels[digit];
+    }
+    for (QWidget* next : controls) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 template <class Action>
 void TForm1::Guarded(Action&& action)
 {
@@ -359,6 +396,7 @@ void TForm1::DrawBoard()
 
 void TForm1::DrawBoard(Canvas& canvas)
 {
+    Accessible->BoardPainting(*game_, CheckBoxHilfe->isChecked());
     ::DrawBoard(*game_, canvas, CheckBoxHilfe->isChecked());
 }
 
@@ -366,7 +404,9 @@ template <class Steps>
 void TForm1::DrawOnBoard(Steps&& steps)
 {
     BoardSurface::Drawing drawing(*Surface);
-    steps(drawing.BoardCanvas());
+    MarkReader marks(drawing.BoardCanvas());
+    steps(static_cast<Canvas&>(marks));
+    Accessible->MarksDrawn(marks.Seen(), *game_);
 }
 
 void TForm1::SwitchTimerOn()
@@ -771,12 +811,9 @@ void TForm1::CreatePlayMenus()
         QStringLiteral("Pfeiltasten bewegen den Rahmen, die Ziffern 1 bis 9 setzen im Spiel auf das gerahmte Feld"));
     TastaturSpielen1->setChecked(QSettings().value(KeyboardPlayKey, false).toBool());
     connect(TastaturSpielen1, &QAction::toggled, this, &TForm1::TastaturSpielenClick);
+    // The board takes the focus by a click or by Tab (see CreateAccessibility); the mode decides
+    // what the arrows and digits do there.
     arrowKeys_ = new ArrowKeys(*Surface, [this](int dCol, int dRow) { return MoveFrame(dCol, dRow); });
-    // The board joins the chain of Tab between the last control and the first, "X"; the controls
-    // keep their order. Qt orders only widgets that take the focus.
-    Surface->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(Button10, Surface);
-    ApplyKeyboardPlay(TastaturSpielen1->isChecked());
 
     ZuletztGespielt1 = new QMenu(QStringLiteral("Zuletzt &gespielt"), Datei1);
     ZuletztGespielt1->setObjectName(QStringLiteral("ZuletztGespielt1"));
@@ -819,13 +856,6 @@ bool TForm1::KeyboardPlay() const
 void TForm1::TastaturSpielenClick(bool on)
 {
     QSettings().setValue(KeyboardPlayKey, on);
-    ApplyKeyboardPlay(on);
-}
-
-void TForm1::ApplyKeyboardPlay(bool on)
-{
-    Surface->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
-    if (!on && Surface->hasFocus()) Surface->clearFocus();
 }
 
 bool TForm1::PlayKeyPress(QChar key)
@@ -842,7 +872,7 @@ bool TForm1::PlayKeyPress(QChar key)
 
 bool TForm1::MoveFrame(int dCol, int dRow)
 {
-    if (!KeyboardPlay() || BannerVisible()) return false;
+    if (!KeyboardPlay() || BannerVisible() || QApplication::focusWidget() != Surface) return false;
     Guarded([&] {
         const int col = std::clamp(game_->CursorCol + dCol, 0, 8);
         const int row = std::clamp(game_->CursorRow + dRow, 0, 8);

@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class BoardAccess;
 class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
@@ -112,8 +113,6 @@ private:
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
     void CreatePlayMenus();
-    // Turns the board into a focus stop (Tab, a click) while keyboard play is on, and only then.
-    void ApplyKeyboardPlay(bool on);
     // A typed character on the board in keyboard play; true when it made (or tried) a move.
     bool PlayKeyPress(QChar key);
     // An arrow key on the board in keyboard play moves the frame, stopping at the edge.
@@ -128,6 +127,8 @@ private:
     void FillRecentFiles();
     // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
     void ExplainNewerCommands();
+    // Names for screen readers, and the board and digit panels first in the tab order.
+    void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -194,6 +195,7 @@ private:
     QAction* WeitereBefehle1 = nullptr;
     // A window of its own, not a child: the main window's controls keep their names unique.
     std::unique_ptr<TFormMoreHelp> FormMoreHelp;
+    BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;

@@ -85,7 +85,11 @@ TEST(ProgramStart, KeepsSettingsAndAutosaveInItsOwnFolders)
     const fs::path settings = home / "config/tessarin/Tessarin/Tessarin.conf";
     const fs::path index = home / "data/Tessarin/Tessarin/index.txt";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((!fs::exists(settings) || !fs::exists(index)) && std::chrono::steady_clock::now() < deadline)
+    const auto written = [&] {
+        return Slurp(settings).find(game.string()) != std::string::npos &&
+               Slurp(index).find("\tbuch1\t" + game.string()) != std::string::npos;
+    };
+    while (!written() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ::kill(child, SIGKILL);
     int status = 0;
