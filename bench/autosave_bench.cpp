@@ -14,6 +14,7 @@
 
 #include "app/protocol_memo.h"
 #include "files/autosave.h"
+#include "game/steps.h"
 #include "solver/singles.h"
 #include "puzzles.h"
 #include "test_game.h"
@@ -45,7 +46,7 @@ void PlayTwoHundredSteps(TestGame& t)
             if (t->IsFilled(col, row)) continue;
             t->CursorCol = col;
             t->CursorRow = row;
-            t->MakeMove(solution[col][row]);
+            MakeMove(t.game(), solution[col][row]);
         }
     while (t->HistoryCount < 200) StepX(t.game());
     if (t->HistoryCount != 200) std::abort();

@@ -43,6 +43,7 @@
 #include "game/given_entry.h"
 #include "game/puzzle_text.h"
 #include "game/start_grid_keys.h"
+#include "game/steps.h"
 #include "solver/auto_solve.h"
 #include "solver/puzzle_check.h"
 #include "solver/puzzle_generator.h"
@@ -133,6 +134,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateMenu();
     CreatePuzzleMenus();
     CreatePlayMenus();
+    CreateStepMenu();
     Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
     Timer1 = new QTimer(this);
@@ -269,6 +271,32 @@ void TForm1::CreatePuzzleMenus()
     add("StandPruefen1", "Stand p&rüfen", &TForm1::StandPruefenClick);
 }
 
+void TForm1::CreateStepMenu()
+{
+    QAction* const first = Bearbeiten1->actions().value(0);
+    Rueckgaengig1 = new QAction(QStringLiteral("Rü&ckgängig"), this);
+    Rueckgaengig1->setObjectName(QStringLiteral("Rueckgaengig1"));
+    Rueckgaengig1->setStatusTip(QStringLiteral("Nimmt den letzten Schritt zurück, wie der Knopf Rückgängig"));
+    Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Rueckgaengig1, &QAction::triggered, this, &TForm1::ButtonUndoClick);
+    Wiederherstellen1 = new QAction(QStringLiteral("&Wiederherstellen"), this);
+    Wiederherstellen1->setObjectName(QStringLiteral("Wiederherstellen1"));
+    Wiederherstellen1->setStatusTip(QStringLiteral("Stellt den zuletzt zurückgenommenen Schritt wieder her"));
+    Wiederherstellen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(Wiederherstellen1, &QAction::triggered, this, &TForm1::WiederherstellenClick);
+    // The protocol box claims these keys for its own text while it has the focus.
+    Bearbeiten1->insertActions(first, {Rueckgaengig1, Wiederherstellen1});
+    Bearbeiten1->insertSeparator(first);
+    UpdateStepActions();
+}
+
+void TForm1::UpdateStepActions()
+{
+    if (Rueckgaengig1 == nullptr) return;
+    Rueckgaengig1->setEnabled(game_ && CanUndo(*game_));
+    Wiederherstellen1->setEnabled(game_ && CanRedo(*game_));
+}
+
 void TForm1::ExplainNewerCommands()
 {
     // In the menu bar beside Hilfe, which stays its last item; F1 works in every window.
@@ -380,6 +408,8 @@ void TForm1::Guarded(Action&& action)
     } catch (const std::exception& error) {
         seams_.ShowError(this, QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(error.what()));
     }
+    // Every change of the game runs through here, so the two menu items follow it.
+    UpdateStepActions();
 }
 
 bool TForm1::BannerVisible() const
@@ -503,7 +533,7 @@ bool TForm1::FormKeyPress(QChar key)
 void TForm1::PanelNumMouseDown(DigitPanel* panel)
 {
     Guarded([&] {
-        if (!game_->MakeMove(panel->Tag())) return;
+        if (!MakeMove(*game_, panel->Tag())) return;
         panel->SetLowered(true);
         DrawBoard();
         GameChanged();
@@ -518,7 +548,16 @@ void TForm1::PanelNumMouseUp(DigitPanel* panel)
 void TForm1::ButtonUndoClick()
 {
     Guarded([this] {
-        game_->Undo();
+        Undo(*game_);
+        DrawBoard();
+        GameChanged();
+    });
+}
+
+void TForm1::WiederherstellenClick()
+{
+    Guarded([this] {
+        Redo(*game_);
         DrawBoard();
         GameChanged();
     });
@@ -742,19 +781,29 @@ void TForm1::StandKopierenClick()
 void TForm1::RaetselPruefenClick()
 {
     Guarded([this] {
-        const PuzzleVerdict verdict = CheckPuzzle(game_->StartGrid);
+        std::optional<PuzzleVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Das Rätsel wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPuzzle(game_->StartGrid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
         const MessageKind kind =
-            verdict.State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
-        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict.Message));
+            verdict->State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
+        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 
 void TForm1::StandPruefenClick()
 {
     Guarded([this] {
-        const PositionVerdict verdict = CheckPosition(game_->StartGrid, game_->Grid);
-        seams_.ShowMessage(this, verdict.Solvable ? MessageKind::Information : MessageKind::Warning,
-                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict.Message));
+        std::optional<PositionVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Der Stand wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPosition(game_->StartGrid, game_->Grid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
+        seams_.ShowMessage(this, verdict->Solvable ? MessageKind::Information : MessageKind::Warning,
+                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 

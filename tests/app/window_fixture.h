@@ -44,6 +44,7 @@ struct WindowFixture {
     int printDialogs = 0;
     std::optional<QString> exportAnswer;
     QStringList exportSuffixes;
+    int busyDialogDelayMs = 400;
 
     WindowSeams Seams()
     {
@@ -71,6 +72,7 @@ struct WindowFixture {
             exportSuffixes << suffix;
             return exportAnswer;
         };
+        seams.BusyDialogDelayMs = busyDialogDelayMs;
         return seams;
     }
 

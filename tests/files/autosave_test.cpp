@@ -11,6 +11,7 @@
 #include "files/autosave.h"
 #include "files/game_file.h"
 #include "game/errors.h"
+#include "game/steps.h"
 #include "solver/singles.h"
 #include "test_game.h"
 
@@ -42,7 +43,7 @@ void PlayGame(TestGame& t)
     StepX(t.game());
     t->CursorCol = 0;
     t->CursorRow = 1;
-    t->MakeMove(4);
+    MakeMove(t.game(), 4);
     t.protocol.Append("gut, weiter so");
 }
 
@@ -197,9 +198,9 @@ TEST(GameAutosave, EachWriteReloadsToTheGameAsItStood)
         [&] {
             t->CursorCol = 0;
             t->CursorRow = 1;
-            t->MakeMove(4);
+            MakeMove(t.game(), 4);
         },
-        [&] { t->Undo(); },
+        [&] { Undo(t.game()); },
         [&] { t.protocol.Append("gut, weiter so"); },
     };
     for (const auto& change : changes) {
@@ -304,7 +305,7 @@ TEST(AutosaveWriter, WritesTheNewestStateOfEachGameInTurn)
         firstText = GameFileText(t.game());
         writer.Write(SnapshotOf(t.game(), Tuesday1042 + 1));
         writer.StartNewGame("zweites");
-        t->Undo();
+        Undo(t.game());
         writer.Write(SnapshotOf(t.game(), Tuesday1042 + 2));
         // No Flush: the writer's end writes what it was handed.
     }
