@@ -406,8 +406,9 @@ void TForm1::CreateAccessibility()
         QStringLiteral("Jeder Schritt des Spiels als eine Zeile; eigene Notizen können hier eingetippt werden "
                        "und werden mit dem Spiel gespeichert."));
     Label1->setAccessibleName(QStringLiteral("Velkaro kleines Sudoku - Spielfeld (mit Lösungshilfen)"));
-    // The board takes the focus when it is clicked, so that the framed cell is the focused one.
-    Surface->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the board; a click gives it the focus only in keyboard play (see
+    // UpdateBoardFocus), so that otherwise typed keys still reach the control that had it.
+    UpdateBoardFocus();
     // Tab reaches the board and the digit panels after the last control, "Zwilling", and before
     // the first, "X"; the controls keep their order among themselves. The board heads the focus
     // chain, before the controls on it, so the controls are threaded anew after the panels.
@@ -896,8 +897,9 @@ void TForm1::CreatePlayMenus()
         QStringLiteral("Pfeiltasten bewegen den Rahmen, die Ziffern 1 bis 9 setzen im Spiel auf das gerahmte Feld"));
     TastaturSpielen1->setChecked(QSettings().value(KeyboardPlayKey, false).toBool());
     connect(TastaturSpielen1, &QAction::toggled, this, &TForm1::TastaturSpielenClick);
-    // The board takes the focus by a click or by Tab (see CreateAccessibility); the mode decides
+    // The board takes the focus by Tab, and in keyboard play by a click too; the mode decides
     // what the arrows and digits do there.
+    UpdateBoardFocus();
     arrowKeys_ = new ArrowKeys(*Surface, [this](int dCol, int dRow) { return MoveFrame(dCol, dRow); });
 
     ZuletztGespielt1 = new QMenu(QStringLiteral("Zuletzt &gespielt"), Datei1);
@@ -941,6 +943,12 @@ bool TForm1::KeyboardPlay() const
 void TForm1::TastaturSpielenClick(bool on)
 {
     QSettings().setValue(KeyboardPlayKey, on);
+    UpdateBoardFocus();
+}
+
+void TForm1::UpdateBoardFocus()
+{
+    Surface->setFocusPolicy(KeyboardPlay() ? Qt::StrongFocus : Qt::TabFocus);
 }
 
 bool TForm1::PlayKeyPress(QChar key)

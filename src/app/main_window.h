@@ -62,6 +62,8 @@ public:
     void FlushAutosave();
     // The keyboard play mode of Bearbeiten.
     bool KeyboardPlay() const;
+    // The board's focus policy for the keyboard mode: a click focuses it only while the mode is on.
+    void UpdateBoardFocus();
 
 protected:
     // A single local ".sud" file may be dropped onto the window; it opens as Öffnen opens it.

@@ -378,10 +378,11 @@ private slots:
         QTest::keyClick(Panel(*window, 3), Qt::Key_Return);
         QCOMPARE(window->Game().Grid[3][5], 3);
         QCOMPARE(MemoLines(*window), (QStringList{"[D4]=1", "[D5]=2", "[D6]=3"}));
-        // A click on a panel leaves the focus on the board.
+        // A click on a panel leaves the focus where it was.
         ClickCell(*window, 3, 6);
+        QWidget* const focusBefore = QApplication::focusWidget();
         ClickPanel(*window, 4);
-        QVERIFY(Surface(*window)->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), focusBefore);
         QCOMPARE(window->Game().Grid[3][6], 4);
     }
 

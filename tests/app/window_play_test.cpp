@@ -127,12 +127,15 @@ private slots:
         WindowFixture f;
         auto window = StartActive(f, false);
         if (playPhase) TypeRowAndMove(*window);
+        if (memoFocus) Memo(*window)->setFocus();
+        // A click on a cell moves the frame but leaves the focus where it was.
+        QWidget* const focusBefore = QApplication::focusWidget();
         ClickCell(*window, 4, 4);
+        QCOMPARE(QApplication::focusWidget(), focusBefore);
         if (memoFocus) {
-            Memo(*window)->setFocus();
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Memo(*window)));
             Memo(*window)->moveCursor(QTextCursor::End);
         }
-        QCOMPARE(QApplication::focusWidget(), memoFocus ? static_cast<QWidget*>(Memo(*window)) : Surface(*window));
         const int history = window->Game().HistoryCount;
         const QString memoBefore = Memo(*window)->toPlainText();
 
