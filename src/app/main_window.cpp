@@ -35,8 +35,7 @@
 #include "solver/puzzle_check.h"
 #include "solver/puzzle_generator.h"
 #include "solver/singles.h"
-#include "solver/twin_analysis.h"
-#include "solver/unit_matching.h"
+#include "view/board_marks.h"
 #include "view/board_view.h"
 #include "view/qt_canvas.h"
 
@@ -517,7 +516,7 @@ void TForm1::Button2Click()
 {
     Guarded([this] {
         DrawOnBoard([this](Canvas& canvas) {
-            StepSolve(*game_, canvas);
+            StepSolve(*game_);
             DrawBoard(canvas);
         });
     });

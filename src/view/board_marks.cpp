@@ -1,6 +1,9 @@
-// The geometry and the pens of the marks of Teste, Tip and Zwilling.
+// The geometry and the pens of the marks of Teste, Tip and Zwilling, and the commands that
+// draw them.
 #include "view/board_marks.h"
 
+#include "solver/auto_solve.h"
+#include "solver/unit_matching.h"
 #include "view/board_view.h"
 
 namespace {
@@ -86,4 +89,71 @@ void DrawRedBoardFrame(Canvas& canvas)
     canvas.LineTo(right, bottom);
     canvas.LineTo(left, bottom);
     canvas.LineTo(left, top);
+}
+
+void TwinAnalysis(GameState& game, Canvas& canvas)
+{
+    DrawTwinMarks(canvas, StrikeTwins(game));
+}
+
+void ShowTip(GameState& game, Canvas& canvas)
+{
+    DrawTipCircles(canvas, TipCells(game));
+}
+
+bool TestRows(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int row = 0; row < 9; ++row) {
+        const bool ok = RowIsSatisfiable(game, row);
+        DrawRowMark(canvas, row, ok);
+        allPass = allPass && ok;
+    }
+    return allPass;
+}
+
+bool TestCols(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int col = 0; col < 9; ++col) {
+        const bool ok = ColIsSatisfiable(game, col);
+        DrawColumnMark(canvas, col, ok);
+        allPass = allPass && ok;
+    }
+    return allPass;
+}
+
+bool TestBlocks(const GameState& game, Canvas& canvas)
+{
+    bool allPass = true;
+    for (int blockRow = 0; blockRow < 3; ++blockRow)
+        for (int blockCol = 0; blockCol < 3; ++blockCol) {
+            const int firstCol = 3 * blockCol;
+            const int firstRow = 3 * blockRow;
+            const bool ok = BlockIsSatisfiable(game, firstCol, firstRow);
+            DrawBlockMark(canvas, firstCol, firstRow, ok);
+            allPass = allPass && ok;
+        }
+    return allPass;
+}
+
+bool CheckFirstBadStep(const GameState& game, Canvas& canvas)
+{
+    if (game.FirstBadStep <= 0) return true;
+    DrawImpossibleCircles(canvas, game.FirstBadCol, game.FirstBadRow);
+    return false;
+}
+
+bool TestPosition(const GameState& game, Canvas& canvas)
+{
+    bool ok = false;
+    if (CheckFirstBadStep(game, canvas)) {
+        // Every unit is tested and marked, whatever the others gave.
+        const bool rows = TestRows(game, canvas);
+        const bool cols = TestCols(game, canvas);
+        const bool blocks = TestBlocks(game, canvas);
+        ok = rows && cols && blocks;
+    }
+    if (!ok) DrawRedBoardFrame(canvas);
+    return ok;
 }

@@ -55,8 +55,7 @@ void PlayEveryKindOfLine(TestGame& t)
     StepY(t.game());
     StepSingles(t.game());
     t->AppendProtocolLine("Notiz: ab hier geraten");
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
     MoveAt(t, 4, 0, 7);
 }
 
@@ -165,9 +164,8 @@ TEST(LoadGame, RebuildsStepsThatFollowedTheZwillingAnalysisAsTheyWereSaved)
     for (const std::string actions : cases) {
         SCOPED_TRACE(actions);
         TestGame played(NewspaperPuzzle);
-        NullCanvas canvas;
         for (const char action : actions) {
-            if (action == 'Z') TwinAnalysis(played.game(), canvas);
+            if (action == 'Z') StrikeTwins(played.game());
             if (action == 'X') StepX(played.game());
             if (action == 'Y') StepY(played.game());
             if (action == 'E') StepSingles(played.game());
@@ -200,8 +198,7 @@ TEST(LoadGame, RebuildsRandomGamesOfZwillingThenAStepAsSaved)
         for (int row = 0; row < 9; ++row)
             for (int col = 0; col < 9; ++col)
                 if (random() % 3 == 0) played->SetDigit(col, row, digits[solution[col][row]]);
-        NullCanvas canvas;
-        for (int analyses = 1 + random() % 3; analyses > 0; --analyses) TwinAnalysis(played.game(), canvas);
+        for (int analyses = 1 + random() % 3; analyses > 0; --analyses) StrikeTwins(played.game());
         steps[random() % 3](played.game());
         const std::string text = GameFileText(played.game());
         TestGame loaded;

@@ -11,6 +11,7 @@
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/unit_matching.h"
+#include "teste_positions.h"
 #include "test_game.h"
 
 namespace {
@@ -141,8 +142,8 @@ TEST(CountSolutions, TheUnsolvablePuzzlePassesTeste)
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col)
             if (puzzle[col][row] != 0) t->SetDigit(col, row, puzzle[col][row]);
-    NullCanvas canvas;
-    EXPECT_TRUE(TestPosition(t.game(), canvas));
+    EXPECT_EQ(t->FirstBadStep, 0);
+    EXPECT_FALSE(FailingUnitsOf(t.game()).Any());
 }
 
 TEST(RandomSolvedGrid, FollowsTheRulesAndDependsOnTheSeed)

@@ -80,8 +80,7 @@ bool ButtonAlleFinishes(const DigitGrid& puzzle)
 {
     TestGame t;
     TypeGrid(t, puzzle);
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
     return IsFull(t.game());
 }
 
