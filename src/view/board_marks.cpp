@@ -101,40 +101,39 @@ void ShowTip(GameState& game, Canvas& canvas)
     DrawTipCircles(canvas, TipCells(game));
 }
 
-bool TestRows(const GameState& game, Canvas& canvas)
+namespace {
+
+// Tests nine units in order (blocks in reading order) and marks each; true when all pass.
+template <class Verdict, class Mark>
+bool TestNineUnits(Verdict&& passes, Mark&& mark)
 {
     bool allPass = true;
-    for (int row = 0; row < 9; ++row) {
-        const bool ok = RowIsSatisfiable(game, row);
-        DrawRowMark(canvas, row, ok);
+    for (int unit = 0; unit < 9; ++unit) {
+        const bool ok = passes(unit);
+        mark(unit, ok);
         allPass = allPass && ok;
     }
     return allPass;
+}
+
+}  // namespace
+
+bool TestRows(const GameState& game, Canvas& canvas)
+{
+    return TestNineUnits([&](int row) { return RowIsSatisfiable(game, row); },
+                         [&](int row, bool ok) { DrawRowMark(canvas, row, ok); });
 }
 
 bool TestCols(const GameState& game, Canvas& canvas)
 {
-    bool allPass = true;
-    for (int col = 0; col < 9; ++col) {
-        const bool ok = ColIsSatisfiable(game, col);
-        DrawColumnMark(canvas, col, ok);
-        allPass = allPass && ok;
-    }
-    return allPass;
+    return TestNineUnits([&](int col) { return ColIsSatisfiable(game, col); },
+                         [&](int col, bool ok) { DrawColumnMark(canvas, col, ok); });
 }
 
 bool TestBlocks(const GameState& game, Canvas& canvas)
 {
-    bool allPass = true;
-    for (int blockRow = 0; blockRow < 3; ++blockRow)
-        for (int blockCol = 0; blockCol < 3; ++blockCol) {
-            const int firstCol = 3 * blockCol;
-            const int firstRow = 3 * blockRow;
-            const bool ok = BlockIsSatisfiable(game, firstCol, firstRow);
-            DrawBlockMark(canvas, firstCol, firstRow, ok);
-            allPass = allPass && ok;
-        }
-    return allPass;
+    return TestNineUnits([&](int block) { return BlockIsSatisfiable(game, 3 * (block % 3), 3 * (block / 3)); },
+                         [&](int block, bool ok) { DrawBlockMark(canvas, 3 * (block % 3), 3 * (block / 3), ok); });
 }
 
 bool CheckFirstBadStep(const GameState& game, Canvas& canvas)

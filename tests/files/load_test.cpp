@@ -12,6 +12,7 @@
 #include "file_fixtures.h"
 #include "files/game_file.h"
 #include "game/errors.h"
+#include "game/given_entry.h"
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
@@ -194,10 +195,12 @@ TEST(LoadGame, RebuildsRandomGamesOfZwillingThenAStepAsSaved)
         SCOPED_TRACE(game);
         std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         std::shuffle(digits.begin() + 1, digits.end(), random);
-        TestGame played;
+        DigitGrid givens{};
         for (int row = 0; row < 9; ++row)
             for (int col = 0; col < 9; ++col)
-                if (random() % 3 == 0) played->SetDigit(col, row, digits[solution[col][row]]);
+                if (random() % 3 == 0) givens[col][row] = digits[solution[col][row]];
+        TestGame played;
+        EnterGivens(played.game(), givens);
         for (int analyses = 1 + random() % 3; analyses > 0; --analyses) StrikeTwins(played.game());
         steps[random() % 3](played.game());
         const std::string text = GameFileText(played.game());

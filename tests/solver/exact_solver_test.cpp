@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzles.h"
+#include "game/given_entry.h"
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/unit_matching.h"
@@ -139,9 +140,7 @@ TEST(CountSolutions, TheUnsolvablePuzzlePassesTeste)
 {
     TestGame t;
     const DigitGrid puzzle = GridFromLine(EscargotWithAWrongGiven());
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (puzzle[col][row] != 0) t->SetDigit(col, row, puzzle[col][row]);
+    EnterGivens(t.game(), puzzle);
     EXPECT_EQ(t->FirstBadStep, 0);
     EXPECT_FALSE(FailingUnitsOf(t.game()).Any());
 }

@@ -19,14 +19,9 @@ namespace {
 // Each position's failing units, as the solver finds them unit by unit.
 TEST(Teste, FindsExactlyTheUnitsWithoutAWayOut)
 {
-    for (const TestePosition& position : TestePositions) {
-        SCOPED_TRACE(position.name);
-        TestGame g;
-        position.setUp(g);
-        if (testing::Test::HasFatalFailure()) continue;
-
+    ForEachTestePosition([](TestGame& g, const TestePosition& position) {
         EXPECT_EQ(FailingUnitsOf(g.game()), position.failing);
-    }
+    });
 }
 
 // The search from a given depth looks only at the unit's cells from that position of its

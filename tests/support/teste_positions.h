@@ -39,24 +39,25 @@ inline void KeepOnly(GameState& game, int col, int row, std::initializer_list<in
     for (int digit : digits) game.Candidates[col][row][digit] = 1;
 }
 
-inline bool EveryDigitHasACellInRow(const CandidateSet& candidates, int row)
+// Whether each digit has a flag in some cell of the row (or column) with the given index.
+inline bool EveryDigitHasACellInLine(const CandidateSet& candidates, bool row, int index)
 {
     for (int digit = 1; digit <= 9; ++digit) {
         bool found = false;
-        for (int col = 0; col < 9; ++col) found = found || candidates[col][row][digit];
+        for (int i = 0; i < 9; ++i) found = found || (row ? candidates[i][index][digit] : candidates[index][i][digit]);
         if (!found) return false;
     }
     return true;
 }
 
+inline bool EveryDigitHasACellInRow(const CandidateSet& candidates, int row)
+{
+    return EveryDigitHasACellInLine(candidates, true, row);
+}
+
 inline bool EveryDigitHasACellInCol(const CandidateSet& candidates, int col)
 {
-    for (int digit = 1; digit <= 9; ++digit) {
-        bool found = false;
-        for (int row = 0; row < 9; ++row) found = found || candidates[col][row][digit];
-        if (!found) return false;
-    }
-    return true;
+    return EveryDigitHasACellInLine(candidates, false, col);
 }
 
 struct TestePosition {
@@ -118,3 +119,17 @@ inline const TestePosition TestePositions[] = {
      },
      {{}, {3}, {}}},
 };
+
+// Sets up each position in a game of its own and hands both to check; a position whose set-up
+// failed is reported and skipped.
+template <class Check>
+void ForEachTestePosition(Check&& check)
+{
+    for (const TestePosition& position : TestePositions) {
+        SCOPED_TRACE(position.name);
+        TestGame g;
+        position.setUp(g);
+        if (testing::Test::HasFatalFailure()) continue;
+        check(g, position);
+    }
+}

@@ -61,38 +61,31 @@ TEST(TwinAnalysis, MarksSitOnTheCellCentre)
     EXPECT_EQ(rowCanvas.calls[0].args, (std::vector<int>{166, 112, 212, 152, 182, 132, 182, 132}));  // D3
 }
 
-struct PenCase {
-    const char* name;
-    BoardRows board;
-    TPen pen;
-    friend void PrintTo(const PenCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ZwillingPen : public testing::TestWithParam<PenCase> {};
-
 // A lone placed digit passes a row and a column test of its block without striking anything;
 // each passing test still sets the colour, so the test that passes last decides it.
-TEST_P(ZwillingPen, TakesTheColourOfTheLastTestThatHeldAndWidth1)
+TEST(TwinAnalysis, LeavesThePenInTheColourOfTheLastTestThatHeldAndWidth1)
 {
-    const PenCase& c = GetParam();
-    TestGame t(c.board);
-    RecordingCanvas canvas;
-    canvas.Pen = {clRed, 3};
+    const struct {
+        const char* name;
+        BoardRows board;
+        TPen pen;
+    } cases[] = {
+        {"no test holds", {}, {clRed, 1}},
+        {"the column test of I9 holds last", {".", ".", ".", ".", ".", ".", ".", ".", "........5"}, {clGreen, 1}},
+        {"the row test of G9 holds last", {".", ".", ".", ".", ".", ".", ".", ".", "......5.."}, {clBlue, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t(c.board);
+        RecordingCanvas canvas;
+        canvas.Pen = {clRed, 3};
 
-    TwinAnalysis(t.game(), canvas);
+        TwinAnalysis(t.game(), canvas);
 
-    EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(canvas.Pen, c.pen);
+        EXPECT_TRUE(canvas.calls.empty());
+        EXPECT_EQ(canvas.Pen, c.pen);
+    }
 }
-
-const PenCase penCases[] = {
-    {"NoTestHolds", {}, {clRed, 1}},
-    {"ColumnTestLastForI9", {".", ".", ".", ".", ".", ".", ".", ".", "........5"}, {clGreen, 1}},
-    {"RowTestLastForG9", {".", ".", ".", ".", ".", ".", ".", ".", "......5.."}, {clBlue, 1}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Twin, ZwillingPen, testing::ValuesIn(penCases),
-                         [](const testing::TestParamInfo<PenCase>& info) { return info.param.name; });
 
 // ---- Tip ---------------------------------------------------------------------------------
 
@@ -197,12 +190,7 @@ std::vector<std::string> ExpectedTesteMarks(const FailingUnits& failing)
 
 TEST(Teste, MarksEveryUnitGreenOrRedThenFramesTheBoardWhenAnyFails)
 {
-    for (const TestePosition& position : TestePositions) {
-        SCOPED_TRACE(position.name);
-        TestGame g;
-        position.setUp(g);
-        if (testing::Test::HasFatalFailure()) continue;
-
+    ForEachTestePosition([](TestGame& g, const TestePosition& position) {
         RecordingCanvas canvas;
         EXPECT_EQ(TestPosition(g.game(), canvas), !position.failing.Any());
         EXPECT_EQ(Describe(canvas), ExpectedTesteMarks(position.failing));
@@ -215,7 +203,7 @@ TEST(Teste, MarksEveryUnitGreenOrRedThenFramesTheBoardWhenAnyFails)
         EXPECT_EQ(Describe(rows), ExpectedRowMarks(position.failing));
         EXPECT_EQ(Describe(cols), ExpectedColMarks(position.failing));
         EXPECT_EQ(Describe(blocks), ExpectedBlockMarks(position.failing));
-    }
+    });
 }
 
 class FirstImpossibleDigit : public testing::Test {
