@@ -1,6 +1,7 @@
 // The main window: its controls at their fixed places, and thin handlers over the core.
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include "app/file_names.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
+#include "app/more_help_window.h"
 #include "app/pixel_font.h"
 #include "app/protocol_memo.h"
 #include "app/window_geometry.h"
@@ -121,6 +124,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
 
     setAcceptDrops(true);
     PlaceWindow(*this, QRect(246, 127, 780, 588));
+    ExplainNewerCommands();
     FormCreate(firstArgument);
 }
 
@@ -237,6 +241,56 @@ void TForm1::CreatePuzzleMenus()
     add("StandPruefen1", "Stand p&rüfen", &TForm1::StandPruefenClick);
 }
 
+void TForm1::ExplainNewerCommands()
+{
+    // In the menu bar beside Hilfe, which stays its last item; F1 works in every window.
+    WeitereBefehle1 = new QAction(QStringLiteral("&Weitere Befehle"), this);
+    WeitereBefehle1->setObjectName(QStringLiteral("WeitereBefehle1"));
+    WeitereBefehle1->setShortcut(QKeySequence(Qt::Key_F1));
+    WeitereBefehle1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(WeitereBefehle1, &QAction::triggered, this, &TForm1::WeitereBefehleClick);
+    menuBar()->insertAction(Hilfe1, WeitereBefehle1);
+
+    const std::pair<QAction*, const char*> tips[] = {
+        {WeitereBefehle1, "Zeigt die Befehle und Tasten, die die Hilfe nicht nennt (F1)"},
+        {NeuesRaetsel1->menuAction(), "Erzeugt ein neues Rätsel mit genau einer Lösung"},
+        {Drucken1, "Druckt das Spielfeld, auf Wunsch mit dem Protokoll"},
+        {AlsPDFspeichern1, "Speichert das Spielfeld als PDF-Seite"},
+        {AlsBildspeichern1, "Speichert das Spielfeld als PNG-Bild oder SVG-Grafik"},
+        {Bearbeiten1->menuAction(), "Rätsel einfügen, kopieren und prüfen"},
+        {findChild<QAction*>(QStringLiteral("RaetselEinfuegen1")),
+         "Beginnt ein Spiel mit dem Rätsel aus der Zwischenablage"},
+        {findChild<QAction*>(QStringLiteral("RaetselKopieren1")),
+         "Kopiert das Ausgangsspielfeld als eine Textzeile mit 81 Feldern"},
+        {findChild<QAction*>(QStringLiteral("StandKopieren1")),
+         "Kopiert das Spielfeld, wie es gerade steht, als eine Textzeile mit 81 Feldern"},
+        {findChild<QAction*>(QStringLiteral("RaetselPruefen1")), "Prüft, ob das Rätsel genau eine Lösung hat"},
+        {findChild<QAction*>(QStringLiteral("StandPruefen1")),
+         "Prüft, ob sich das Spielfeld noch zu einer Lösung ergänzen lässt"},
+    };
+    for (const auto& [action, tip] : tips)
+        if (action != nullptr && action->statusTip().isEmpty()) action->setStatusTip(QString::fromUtf8(tip));
+    for (QAction* level : NeuesRaetsel1->actions())
+        if (level->statusTip().isEmpty())
+            level->setStatusTip(QStringLiteral("Erzeugt ein neues Rätsel der Stufe „%1“")
+                                    .arg(QString(level->text()).remove(QLatin1Char('&'))));
+
+    // The window has no status bar: its menus show the status tips as tool tips.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        menu->setToolTipsVisible(true);
+        for (QAction* action : menu->actions())
+            if (!action->statusTip().isEmpty()) action->setToolTip(action->statusTip());
+    }
+}
+
+void TForm1::WeitereBefehleClick()
+{
+    Guarded([this] {
+        if (!FormMoreHelp) FormMoreHelp = std::make_unique<TFormMoreHelp>();
+        FormMoreHelp->ShowOrRaise();
+    });
+}
+
 void TForm1::FormCreate(const std::string& firstArgument)
 {
     Memo1->clear();
@@ -309,6 +363,9 @@ void TForm1::ShowPlayControls(bool visible)
     for (QWidget* hidden : {Button6, Button7, Button9}) hidden->hide();
     // Before the first game there is no board to print or export.
     for (QAction* output : {Drucken1, AlsPDFspeichern1, AlsBildspeichern1}) output->setEnabled(visible);
+    // Copying and checking need a game too; pasting starts one and stays open.
+    for (const char* name : {"RaetselKopieren1", "StandKopieren1", "RaetselPruefen1", "StandPruefen1"})
+        if (QAction* command = findChild<QAction*>(QString::fromLatin1(name))) command->setEnabled(visible);
 }
 
 void TForm1::UpdateCaption()

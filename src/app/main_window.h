@@ -26,6 +26,7 @@ class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
 class TFormHelp;
+class TFormMoreHelp;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -88,12 +89,16 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
+    void WeitereBefehleClick();
 
 private:
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
+    void ExplainNewerCommands();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -148,6 +153,9 @@ private:
     QMenu* Bearbeiten1;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    QAction* WeitereBefehle1 = nullptr;
+    // A window of its own, not a child: the main window's controls keep their names unique.
+    std::unique_ptr<TFormMoreHelp> FormMoreHelp;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;

@@ -67,7 +67,7 @@ std::string StrayCharacterError(std::string_view line, std::size_t at, int lineN
     const std::string_view c = CharacterAt(line, at);
     const std::string shown =
         static_cast<unsigned char>(c[0]) < 0x20 ? "ein Steuerzeichen" : "das Zeichen „" + std::string(c) + "“";
-    return "Zeile " + std::to_string(lineNumber) + " enthält " + shown +
+    return "Textzeile " + std::to_string(lineNumber) + " enthält " + shown +
            ", das weder eine Ziffer noch ein leeres Feld ist.";
 }
 
@@ -108,7 +108,7 @@ ParsedPuzzle ParsePuzzleText(std::string_view text)
     if (rows.size() > 1)
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].size() != 9 && cellCount != 81)
-                return {std::nullopt, "Zeile " + std::to_string(rowLineNumbers[i]) + " enthält " +
+                return {std::nullopt, "Textzeile " + std::to_string(rowLineNumbers[i]) + " enthält " +
                                           std::to_string(rows[i].size()) + " Felder statt 9."};
     if (cellCount != 81) return {std::nullopt, CountError(cellCount)};
 

@@ -54,9 +54,17 @@ std::vector<Cell> CellsWithDigit(const DigitGrid& grid, int digit, CellAt cellAt
     return cells;
 }
 
+bool IsFilled(const DigitGrid& grid)
+{
+    for (const auto& column : grid)
+        for (const int digit : column)
+            if (digit < 1) return false;
+    return true;
+}
+
 std::string BlockName(int blockCol, int blockRow)
 {
-    return CellName(3 * blockCol, 3 * blockRow) + "–" + CellName(3 * blockCol + 2, 3 * blockRow + 2);
+    return CellName(3 * blockCol, 3 * blockRow) + ".." + CellName(3 * blockCol + 2, 3 * blockRow + 2);
 }
 
 }  // namespace
@@ -108,6 +116,7 @@ PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid)
 {
     static const PositionVerdict solvable{true, "Der Stand ist noch lösbar."};
     static const PositionVerdict lost{false, "Der Stand führt zu keiner Lösung mehr."};
+    static const PositionVerdict solved{true, "Das Rätsel ist gelöst."};
     DigitGrid position = grid;
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row) {
@@ -118,5 +127,6 @@ PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid)
             else if (position[col][row] != given)
                 return lost;
         }
+    if (IsFilled(position)) return CountSolutions(position, 1).Count > 0 ? solved : lost;
     return CountSolutions(position, 1).Count > 0 ? solvable : lost;
 }

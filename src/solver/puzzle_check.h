@@ -29,5 +29,5 @@ std::vector<std::string> DuplicateDigits(const DigitGrid& grid);
 PuzzleVerdict CheckPuzzle(const DigitGrid& start);
 
 // Whether the board, with the givens of the starting puzzle, can still be completed to a
-// solution of that puzzle.
+// solution of that puzzle; a full board that is a solution is "gelöst".
 PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid);

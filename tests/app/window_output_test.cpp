@@ -1,9 +1,11 @@
 // Drucken, Als PDF speichern and Als Bild speichern from the window: the print dialog and the
 // file dialog answered by the fixture, the printer writing a PDF, and failed writes.
 #include <QAction>
+#include <QClipboard>
 #include <QDate>
 #include <QMenu>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -59,14 +61,21 @@ private slots:
         QVERIFY(AccessLettersDiffer(lettered));
     }
 
-    void OutputWaitsForAGame()
+    // Output, copying and the checks wait for a game; pasting starts one and is always there.
+    void CommandsThatNeedAGameWaitForOne()
     {
         WindowFixture f;
         auto window = f.Start();
-        const char* const names[] = {"Drucken1", "AlsPDFspeichern1", "AlsBildspeichern1"};
-        for (const char* name : names) QVERIFY(!Child<QAction>(*window, name)->isEnabled());
+        const char* const names[] = {"Drucken1",       "AlsPDFspeichern1", "AlsBildspeichern1", "RaetselKopieren1",
+                                     "StandKopieren1", "RaetselPruefen1",  "StandPruefen1"};
+        for (const char* name : names) QVERIFY2(!Child<QAction>(*window, name)->isEnabled(), name);
+        QVERIFY(Child<QAction>(*window, "RaetselEinfuegen1")->isEnabled());
+        // The copy key copies nothing while the banner shows.
+        QGuiApplication::clipboard()->setText(QStringLiteral("unverändert"));
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unverändert"));
         window->Neu1Click();
-        for (const char* name : names) QVERIFY(Child<QAction>(*window, name)->isEnabled());
+        for (const char* name : names) QVERIFY2(Child<QAction>(*window, name)->isEnabled(), name);
     }
 
     void PrintsTheBoardWithTitleAndOnRequestTheProtocol()

@@ -115,7 +115,7 @@ private slots:
         auto window = f.Start();
         QStringList bar;
         for (const QAction* action : window->menuBar()->actions()) bar << action->text();
-        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Hilfe"}));
+        QCOMPARE(bar, (QStringList{"&Datei", "&Bearbeiten", "&Weitere Befehle", "&Hilfe"}));
 
         const QList<QAction*> datei = Child<QMenu>(*window, "Datei1")->actions();
         QCOMPARE(datei.at(0)->text(), QStringLiteral("&Neu"));
@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("short") << NewspaperText.left(79) << "Der Text enthält 79 Felder statt 81.";
-        QTest::newRow("letters") << QStringLiteral("Hallo") << "Zeile 1 enthält das Zeichen „H“, das weder eine Ziffer "
+        QTest::newRow("letters") << QStringLiteral("Hallo") << "Textzeile 1 enthält das Zeichen „H“, das weder eine Ziffer "
                                                                  "noch ein leeres Feld ist.";
         QTest::newRow("empty") << QString() << "Der Text enthält kein Rätsel.";
     }

@@ -2,11 +2,12 @@
 # Installs Tessarin into a temporary prefix and reads every installed file as the desktop does:
 # the launcher, the software-centre entry, the game file type and the icons. Then starts the
 # installed program with a game file under a virtual X server and looks at its window.
-# Usage: install_test.sh BUILD_DIR INSTALLED_FILES_LIST
+# Usage: install_test.sh BUILD_DIR INSTALLED_FILES_LIST VERSION
 set -euo pipefail
 
 build=$1
 expected_files=$2
+version=$3
 app_id=org.tessarin.Tessarin
 game_type=application/x-tessarin-game
 
@@ -38,7 +39,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 # --- The program and its desktop files, nothing of the tests or benchmarks ---
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(cat "$expected_files")" ] || fail "installed files differ:"$'\n'"$installed"
-[ -x "$prefix/bin/tessarin" ] || fail "bin/tessarin is not executable"
+[ -x "$prefix/games/tessarin" ] || fail "games/tessarin is not executable"
 
 # --- The launcher ---
 report=$(desktop-file-validate "$share/applications/$app_id.desktop" 2>&1) || fail "desktop file: $report"
@@ -51,7 +52,13 @@ report=$(desktop-file-validate "$share/applications/$app_id.desktop" 2>&1) || fa
 
 # --- The software-centre entry, which names the launcher ---
 metainfo=$share/metainfo/$app_id.metainfo.xml
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || fail "metainfo: $(cat "$work/appstream.log")"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "metainfo: $(cat "$work/appstream.log")"
+grep -E '^[EW]: ' "$work/appstream.log" && fail "metainfo: $(cat "$work/appstream.log")"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo names another licence"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+grep -q '<developer_name>' "$metainfo" && grep -q '<developer id=' "$metainfo" || fail "metainfo names no developer"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo has no content rating"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $app_id.desktop"
 
@@ -82,7 +89,7 @@ xvfb_pid=$!
 read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
 # Started from elsewhere than the build, with nothing of it in the environment.
-(cd "$work" && exec env -u LD_LIBRARY_PATH "$prefix/bin/tessarin" "$work/heute.sud") 2>"$work/stderr" &
+(cd "$work" && exec env -u LD_LIBRARY_PATH "$prefix/games/tessarin" "$work/heute.sud") 2>"$work/stderr" &
 program_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -1) ||
   fail "no window: $(cat "$work/stderr")"

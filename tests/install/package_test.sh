@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder with CPack and reads it back: its name, version,
 # dependencies and descriptions, and exactly the installed files below /usr, with a stripped
-# program that looks for no library in the build folder.
+# program that looks for no library in the build folder; its copyright, changelogs and manual
+# pages as Debian wants them; and lintian finds no error and no warning in it.
 # Usage: package_test.sh BUILD_DIR INSTALLED_FILES_LIST VERSION
 set -euo pipefail
 
@@ -22,12 +23,14 @@ field() {
 }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
-deb=$work/tessarin_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $deb: $(ls "$work")"
+# The upstream version and the Debian revision that the Debian changelog names.
+debs=("$work"/tessarin_"$version"-*_"$(dpkg --print-architecture)".deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single package of $version: $(ls "$work")"
+deb=${debs[0]}
 
 # --- The control data ---
 [ "$(field Package)" = tessarin ] || fail "Package is $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
+[[ "$(field Version)" == "$version"-[0-9]* ]] || fail "Version is $(field Version)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
@@ -53,8 +56,36 @@ control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep 
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | LC_ALL=C sort)
 [ "$files" = "$(cat "$expected_files")" ] || fail "package files differ:"$'\n'"$files"
 dpkg-deb --extract "$deb" "$work/root"
-program=$work/root/usr/bin/tessarin
+program=$work/root/usr/games/tessarin
 grep -q '\.debug_info' <<<"$(readelf --sections "$program")" && fail "the program is not stripped"
 readelf --dynamic "$program" | grep -Eq 'RPATH|RUNPATH' && fail "the program keeps a library path"
+
+# --- Copyright, changelogs and manual pages ---
+doc=$work/root/usr/share/doc/tessarin
+grep -q '^License: GPL-3+$' "$doc/copyright" || fail "the copyright file names no GPL-3+"
+# The newest Debian changelog entry is the package's version.
+newest=$(zcat "$doc/changelog.Debian.gz" | head -1)
+[[ "$newest" == "tessarin ($(field Version)) "* ]] || fail "the Debian changelog begins '$newest'"
+zcat "$doc/changelog.gz" | grep -q "^Tessarin $version " || fail "the upstream changelog names no $version"
+man_dir=$work/root/usr/share/man
+for page in "$man_dir/man6/tessarin.6.gz" "$man_dir/de/man6/tessarin.6.gz"; do
+  # Compressed as Debian compresses: gzip -9 without a name or time in the header.
+  [ "$(od -An -tu1 -j3 -N7 "$page" | tr -s ' ')" = " 0 0 0 0 0 2 3" ] || fail "$page is not gzip -9n"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+# man finds the page by its name, as after an install.
+LC_ALL=C.UTF-8 man -M "$man_dir" 6 tessarin | grep -q 'tessarin - sudoku board with solving aids' ||
+  fail "man tessarin finds no page"
+LC_ALL=C.UTF-8 man -l "$man_dir/de/man6/tessarin.6.gz" | grep -q 'Sudoku-Spielfeld mit Lösungshilfen' ||
+  fail "the German page has no German name line"
+
+# --- Debian's own check of the package ---
+# Suppressed, each for its reason:
+# initial-upload-closes-no-bugs: the package is made for direct install, not uploaded to Debian,
+#   so there is no bug that asks for it (an ITP) to close.
+lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs --tag-display-limit 0 \
+  "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian: $(cat "$work/lintian.log")"
 
 echo "package: passed ($(du -k "$deb" | cut -f1) KiB, Installed-Size $(field Installed-Size) KiB)"

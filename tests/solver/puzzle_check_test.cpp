@@ -29,12 +29,12 @@ const std::vector<DuplicateCase> duplicateCases = {
     {"None", std::string(NewspaperLine), {}},
     {"TwoInARow", WithCells(Empty, {{18 + 2, '5'}, {18 + 7, '5'}}), {"Die 5 steht zweimal in Zeile 3 (C3 und H3)."}},
     {"TwoInAColumn", WithCells(Empty, {{4, '9'}, {76, '9'}}), {"Die 9 steht zweimal in Spalte E (E1 und E9)."}},
-    {"TwoInABlockOnly", WithCells(Empty, {{30, '1'}, {50, '1'}}), {"Die 1 steht zweimal im Block D4–F6 (D4 und F6)."}},
+    {"TwoInABlockOnly", WithCells(Empty, {{30, '1'}, {50, '1'}}), {"Die 1 steht zweimal im Block D4..F6 (D4 und F6)."}},
     {"ThreeInARowTwoOfThemInOneBlock", WithCells(Empty, {{0, '7'}, {1, '7'}, {8, '7'}}),
      {"Die 7 steht dreimal in Zeile 1 (A1, B1 und I1)."}},
     {"RowColumnAndBlockInThatOrder", WithCells(Empty, {{60, '2'}, {80, '2'}, {9, '4'}, {72, '4'}, {3, '3'}, {5, '3'}}),
      {"Die 3 steht zweimal in Zeile 1 (D1 und F1).", "Die 4 steht zweimal in Spalte A (A2 und A9).",
-      "Die 2 steht zweimal im Block G7–I9 (G7 und I9)."}},
+      "Die 2 steht zweimal im Block G7..I9 (G7 und I9)."}},
 };
 
 class DuplicateDigitsTable : public testing::TestWithParam<DuplicateCase> {};
@@ -82,16 +82,25 @@ struct PositionCase {
     const char* name;
     std::string grid;
     bool solvable;
+    const char* message;
 };
 
+const char* const Solvable = "Der Stand ist noch lösbar.";
+const char* const Lost = "Der Stand führt zu keiner Lösung mehr.";
+const char* const Solved = "Das Rätsel ist gelöst.";
+const char* const Solution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
 const std::vector<PositionCase> positionCases = {
-    {"TheStartItself", std::string(NewspaperLine), true},
-    {"RightDigitsPlaced", WithCells(std::string(NewspaperLine), {{2, '4'}, {3, '6'}}), true},
-    {"TheWholeSolution", "534678912672195348198342567859761423426853791713924856961537284287419635345286179", true},
-    {"AWrongDigitThatIsStillACandidate", WithCells(std::string(NewspaperLine), {{2, '1'}}), false},
-    {"TwoEqualDigitsInARow", WithCells(std::string(NewspaperLine), {{2, '5'}}), false},
-    {"AGivenOverwritten", WithCells(std::string(NewspaperLine), {{0, '4'}}), false},
-    {"AGivenMissingIsTakenFromTheStart", WithCells(std::string(NewspaperLine), {{0, '.'}}), true},
+    {"TheStartItself", std::string(NewspaperLine), true, Solvable},
+    {"RightDigitsPlaced", WithCells(std::string(NewspaperLine), {{2, '4'}, {3, '6'}}), true, Solvable},
+    {"TheWholeSolution", Solution, true, Solved},
+    {"TheSolutionButOneCell", WithCells(Solution, {{72, '.'}}), true, Solvable},
+    // Full, with C1 and D1 swapped: row 1 still holds every digit, columns C and D do not.
+    {"AFullBoardThatIsNoSolution", WithCells(Solution, {{2, '6'}, {3, '4'}}), false, Lost},
+    {"AWrongDigitThatIsStillACandidate", WithCells(std::string(NewspaperLine), {{2, '1'}}), false, Lost},
+    {"TwoEqualDigitsInARow", WithCells(std::string(NewspaperLine), {{2, '5'}}), false, Lost},
+    {"AGivenOverwritten", WithCells(std::string(NewspaperLine), {{0, '4'}}), false, Lost},
+    {"AGivenMissingIsTakenFromTheStart", WithCells(std::string(NewspaperLine), {{0, '.'}}), true, Solvable},
 };
 
 class CheckPositionTable : public testing::TestWithParam<PositionCase> {};
@@ -100,8 +109,7 @@ TEST_P(CheckPositionTable, SaysWhetherTheBoardCanStillBeCompleted)
 {
     const PositionVerdict verdict = CheckPosition(GridFromLine(NewspaperLine), GridFromLine(GetParam().grid));
     EXPECT_EQ(verdict.Solvable, GetParam().solvable);
-    EXPECT_EQ(verdict.Message,
-              GetParam().solvable ? "Der Stand ist noch lösbar." : "Der Stand führt zu keiner Lösung mehr.");
+    EXPECT_EQ(verdict.Message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CheckPositionTable, testing::ValuesIn(positionCases),

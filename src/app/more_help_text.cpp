@@ -1,0 +1,71 @@
+// The text of "Weitere Befehle und Tasten".
+#include "app/more_help_text.h"
+
+#include <QStringList>
+
+QString MoreHelpText()
+{
+    static const char* const lines[] = {
+        "Diese Befehle und Tasten gibt es neben denen im Fenster \"Hilfe\".",
+        "",
+        "1) Datei",
+        "===================================",
+        "Neues Rätsel: erzeugt ein Rätsel mit genau einer Lösung; Leicht,",
+        "  Mittel, Schwer und Sehr schwer sagen, wie schwer es wird.",
+        "Zuletzt gespielt: öffnet eine automatisch gesicherte Partie wieder.",
+        "Zuletzt geöffnet: öffnet eine der zuletzt geöffneten Spieldateien.",
+        "Drucken (Strg+P): druckt das Spielfeld, auf Wunsch mit Protokoll.",
+        "Als PDF speichern: speichert das Spielfeld als PDF-Seite.",
+        "Als Bild speichern: speichert das Spielfeld als PNG-Bild, mit der",
+        "  Endung \".svg\" als SVG-Grafik.",
+        "Eine .sud-Datei, die man auf das Fenster zieht, wird geöffnet",
+        "  wie mit Datei - Öffnen.",
+        "",
+        "2) Bearbeiten",
+        "===================================",
+        "Rückgängig (Strg+Z): nimmt den letzten Schritt zurück.",
+        "Wiederherstellen (Strg+Y oder Strg+Umschalt+Z): setzt den zuletzt",
+        "  zurückgenommenen Schritt wieder.",
+        "Rätsel einfügen (Strg+V): beginnt ein Spiel mit dem Rätsel aus der",
+        "  Zwischenablage: 81 Felder in einer Textzeile oder neun Textzeilen",
+        "  zu neun Feldern; \"1\" bis \"9\" sind Vorgaben, \"0\", \".\", \"-\",",
+        "  \"*\" und \"_\" leere Felder.",
+        "Rätsel kopieren (Strg+C): kopiert das Ausgangsspielfeld als eine",
+        "  Textzeile mit \".\" für leere Felder.",
+        "Stand kopieren: kopiert ebenso das Spielfeld, wie es gerade steht.",
+        "Rätsel prüfen: sagt, ob das Rätsel genau eine Lösung hat, und",
+        "  nennt gleiche Ziffern in einer Zeile, Spalte oder einem Block.",
+        "Stand prüfen: sagt, ob sich das Spielfeld noch zu einer Lösung",
+        "  ergänzen lässt.",
+        "Mit der Tastatur spielen (F6): die Pfeiltasten bewegen den Rahmen,",
+        "  die Tasten 1 bis 9 setzen die Ziffer wie ein Ziffernfeld.",
+        "Hat das Protokoll den Fokus, wirken Strg+C und Strg+V dort auf",
+        "  seinen Text.",
+        "",
+        "3) Erklären",
+        "===================================",
+        "Nächsten Schritt erklären (F2): zeigt den nächsten Schritt, der",
+        "  weiterhilft, und warum er stimmt.",
+        "Lösungsweg: zeigt alle Schritte bis zur Lösung.",
+        "",
+        "4) Tasten",
+        "===================================",
+        "F1 oder Weitere Befehle: zeigt dieses Fenster.",
+        "F2: Nächsten Schritt erklären.",
+        "F6: Mit der Tastatur spielen.",
+        "Strg+P, Strg+Z, Strg+Y, Strg+V, Strg+C: siehe oben.",
+        "",
+        "5) Aufruf",
+        "===================================",
+        "tessarin Spieldatei: öffnet die Spieldatei gleich beim Start.",
+        "tessarin -- Spieldatei: ebenso, auch wenn der Name mit \"-\"",
+        "  beginnt.",
+        "tessarin --help: nennt die Optionen, ohne Fenster.",
+        "tessarin --version: nennt die Versionsnummer, ohne Fenster.",
+        "tessarin --loesungsweg RÄTSEL: schreibt den Lösungsweg des",
+        "  Rätsels, ohne Fenster.",
+    };
+    QStringList text;
+    for (const char* line : lines) text << QString::fromUtf8(line);
+    return text.join(QLatin1Char('\n'));
+}

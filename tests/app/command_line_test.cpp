@@ -1,0 +1,102 @@
+// The command line read as the program reads it: which first arguments are options answered
+// without a window, what they answer, and which argument names the game file.
+#include <QTest>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+// An argv of the given arguments after the program's name, as main receives it.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> arguments) : strings_(std::move(arguments))
+    {
+        strings_.insert(strings_.begin(), "tessarin");
+        for (std::string& argument : strings_) pointers_.push_back(argument.data());
+        pointers_.push_back(nullptr);
+    }
+    int Count() const { return static_cast<int>(strings_.size()); }
+    char** Values() { return pointers_.data(); }
+    QStringList List() const
+    {
+        QStringList list;
+        for (const std::string& argument : strings_) list << QString::fromStdString(argument);
+        return list;
+    }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Only the program's options are answered; every other first argument stays the game file,
+    // an unknown option and a lone dash included.
+    void FirstArgumentDecidesBetweenOptionAndGameFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("gameFile");
+        QTest::newRow("nothing") << QStringList{} << false << QString();
+        QTest::newRow("a game") << QStringList{"heute.sud"} << false << "heute.sud";
+        QTest::newRow("help") << QStringList{"--help"} << true << QString();
+        QTest::newRow("version") << QStringList{"--version", "heute.sud"} << true << QString();
+        QTest::newRow("a dashed name after --") << QStringList{"--", "-heute.sud"} << false << "-heute.sud";
+        QTest::newRow("--help as a name after --") << QStringList{"--", "--help"} << false << "--help";
+        QTest::newRow("-- alone") << QStringList{"--"} << false << QString();
+        QTest::newRow("an unknown option") << QStringList{"--hilfe"} << false << "--hilfe";
+        QTest::newRow("a short dash") << QStringList{"-h"} << false << "-h";
+        QTest::newRow("further arguments") << QStringList{"a.sud", "--help"} << false << "a.sud";
+    }
+
+    void FirstArgumentDecidesBetweenOptionAndGameFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, answered);
+        QFETCH(QString, gameFile);
+        std::vector<std::string> strings;
+        for (const QString& argument : arguments) strings.push_back(argument.toStdString());
+        Arguments argv(strings);
+        QCOMPARE(AnswersWithoutWindow(argv.Count(), argv.Values()), answered);
+        if (!answered) QCOMPARE(QString::fromStdString(GameFileArgument(argv.Count(), argv.Values())), gameFile);
+    }
+
+    void GameFileKeepsTheBytesOfItsName()
+    {
+        // Latin-1 "ä": not UTF-8, yet a valid name on disk.
+        Arguments argv({"--", "-r\xE4tsel.sud"});
+        QCOMPARE(GameFileArgument(argv.Count(), argv.Values()), std::string("-r\xE4tsel.sud"));
+    }
+
+    void HelpNamesEveryOptionAndTheGameFile()
+    {
+        const CommandLineAnswer answer = AnswerCommandLine({"tessarin", "--help"});
+        QCOMPARE(answer.ExitCode, 0);
+        QVERIFY(answer.Error.isEmpty());
+        for (const char* part : {"--help", "--version", "Spieldatei", "[--]"})
+            QVERIFY2(answer.Output.contains(QLatin1String(part)), qPrintable(answer.Output));
+    }
+
+    void VersionIsTheProgramsVersion()
+    {
+        const CommandLineAnswer answer = AnswerCommandLine({"tessarin", "--version"});
+        QCOMPARE(answer.ExitCode, 0);
+        QCOMPARE(answer.Output, QStringLiteral("tessarin " TESSARIN_VERSION "\n"));
+    }
+
+    void AnUnknownOptionAfterAKnownOneIsAnError()
+    {
+        const CommandLineAnswer answer = AnswerCommandLine({"tessarin", "--version", "--bunt"});
+        QVERIFY(answer.ExitCode != 0);
+        QVERIFY(answer.Output.isEmpty());
+        QVERIFY2(answer.Error.contains(QLatin1String("bunt")), qPrintable(answer.Error));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
