@@ -24,6 +24,7 @@ TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(HelpText());
+    Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <exception>
 #include <new>
+#include <vector>
 
+#include "app/board_accessible.h"
 #include "app/board_export.h"
 #include "app/busy_wait.h"
 #include "app/caption.h"
@@ -27,6 +29,7 @@
 #include "app/help_window.h"
 #include "app/key_preview.h"
 #include "app/more_help_window.h"
+#include "app/panel_accessible.h"
 #include "app/pixel_font.h"
 #include "app/protocol_memo.h"
 #include "app/window_geometry.h"
@@ -41,6 +44,7 @@
 #include "solver/singles.h"
 #include "view/board_marks.h"
 #include "view/board_view.h"
+#include "view/mark_reader.h"
 #include "view/qt_canvas.h"
 
 namespace {
@@ -95,6 +99,7 @@ std::optional<QString> DroppedGameFile(const QMimeData& data)
 
 TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std::move(seams))
 {
+    InstallBoardAccessibility();
     setWindowTitle(FirstCaption);
     setFont(TahomaFont(11));
     QPalette colours = palette();
@@ -109,6 +114,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateControls();
     CreateMenu();
     CreatePuzzleMenus();
+    Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -126,6 +132,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     PlaceWindow(*this, QRect(246, 127, 780, 588));
     ExplainNewerCommands();
     FormCreate(firstArgument);
+    CreateAccessibility();
 }
 
 TForm1::~TForm1()
@@ -309,6 +316,36 @@ void TForm1::FormCreate(const std::string& firstArgument)
     if (!firstArgument.empty()) CommandLineOpen(firstArgument);
 }
 
+void TForm1::CreateAccessibility()
+{
+    Memo1->setAccessibleName(QStringLiteral("Protokoll"));
+    Memo1->setAccessibleDescription(
+        QStringLiteral("Jeder Schritt des Spiels als eine Zeile; eigene Notizen können hier eingetippt werden "
+                       "und werden mit dem Spiel gespeichert."));
+    Label1->setAccessibleName(QStringLiteral("Velkaro kleines Sudoku - Spielfeld (mit Lösungshilfen)"));
+    // The board takes the focus when it is clicked, so that the framed cell is the focused one.
+    Surface->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the board and the digit panels after the last control, "Zwilling", and before
+    // the first, "X"; the controls keep their order among themselves. The board heads the focus
+    // chain, before the controls on it, so the controls are threaded anew after the panels.
+    std::vector<QWidget*> controls;
+    QWidget* control = Button3;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control != Surface) controls.push_back(control);
+        control = control->nextInFocusChain();
+    } while (control != Button3);
+    QWidget* previous = Surface;
+    for (int digit = 1; digit <= 9; ++digit) {
+        ReachPanelByKeyboard(*DigitPanels[digit]);
+        setTabOrder(previous, DigitPanels[digit]);
+        previous = DigitPanels[digit];
+    }
+    for (QWidget* next : controls) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 template <class Action>
 void TForm1::Guarded(Action&& action)
 {
@@ -338,6 +375,7 @@ void TForm1::DrawBoard()
 
 void TForm1::DrawBoard(Canvas& canvas)
 {
+    Accessible->BoardPainting(*game_, CheckBoxHilfe->isChecked());
     ::DrawBoard(*game_, canvas, CheckBoxHilfe->isChecked());
 }
 
@@ -345,7 +383,9 @@ template <class Steps>
 void TForm1::DrawOnBoard(Steps&& steps)
 {
     BoardSurface::Drawing drawing(*Surface);
-    steps(drawing.BoardCanvas());
+    MarkReader marks(drawing.BoardCanvas());
+    steps(static_cast<Canvas&>(marks));
+    Accessible->MarksDrawn(marks.Seen(), *game_);
 }
 
 void TForm1::SwitchTimerOn()

@@ -22,6 +22,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class BoardAccess;
 class DigitPanel;
 class KeyPreview;
 class MemoProtocol;
@@ -99,6 +100,8 @@ private:
     void CreatePuzzleMenus();
     // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
     void ExplainNewerCommands();
+    // Names for screen readers, and the board and digit panels first in the tab order.
+    void CreateAccessibility();
     void CommandLineOpen(const std::string& path);
     // A new game of the puzzle, as Neu and typing its givens would start it, with the cursor
     // on A1 and the givens painted black.
@@ -156,6 +159,7 @@ private:
     QAction* WeitereBefehle1 = nullptr;
     // A window of its own, not a child: the main window's controls keep their names unique.
     std::unique_ptr<TFormMoreHelp> FormMoreHelp;
+    BoardAccess* Accessible = nullptr;
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;

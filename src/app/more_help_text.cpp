@@ -64,6 +64,18 @@ QString MoreHelpText()
         "tessarin --version: nennt die Versionsnummer, ohne Fenster.",
         "tessarin --loesungsweg RÄTSEL: schreibt den Lösungsweg des",
         "  Rätsels, ohne Fenster.",
+        "",
+        "6) Bildschirmleser",
+        "===================================",
+        "Ein Bildschirmleser (etwa Orca) liest das Spielfeld als Tabelle",
+        "  \"Spielfeld\": jede Zelle mit Ort und Inhalt, etwa \"B5, 7, neu\",",
+        "  bei Analyse auch mit den Kandidaten. Die umrahmte Zelle hat den",
+        "  Fokus. Was Teste, Tip und Zwilling zeigen, sagt die Beschreibung",
+        "  des Spielfelds.",
+        "Tab erreicht vor \"X\" das Spielfeld und die Ziffernfelder. Nach dem",
+        "  ersten Zug drückt die Leertaste oder Eingabe das Ziffernfeld, das",
+        "  den Fokus hat; beim Eingeben des Ausgangsspielfelds gelten die",
+        "  Tasten dafür.",
     };
     QStringList text;
     for (const char* line : lines) text << QString::fromUtf8(line);

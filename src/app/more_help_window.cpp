@@ -24,6 +24,7 @@ TFormMoreHelp::TFormMoreHelp() : QWidget(nullptr, Qt::Window)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setReadOnly(true);
     Memo1->setPlainText(MoreHelpText());
+    Memo1->setAccessibleName(QStringLiteral("Weitere Befehle und Tasten"));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

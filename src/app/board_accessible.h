@@ -1,0 +1,70 @@
+// The board for screen readers. Through the accessibility interface the board surface is a
+// client area whose first child is the board as a table of 81 cells, each named by what the
+// last board paint showed in it; the table's description says what the marks of Teste, Tip
+// and Zwilling show. Changed cells, the framed cell as the focus and a changed description are
+// reported, so that a screen reader speaks them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "view/board_words.h"
+
+class QAbstractButton;
+class QAccessibleEvent;
+class QWidget;
+
+// The accessibility interfaces of the board surface and the digit panels. Installed before the
+// first of these widgets is made: an interface, once made, stays for the widget's life.
+void InstallBoardAccessibility();
+
+// Hears every report about the board, whether or not an assistive technology listens; Qt passes
+// reports on only while one does. An empty function stops listening.
+void ListenToBoardReports(std::function<void(QAccessibleEvent&)> listener);
+
+class BoardAccess : public QObject {
+    Q_OBJECT
+public:
+    // Lives as a child of the board surface, where the surface's interface finds it. After the
+    // handlers of the tip and twin buttons have run, a press that marked nothing is told too.
+    BoardAccess(QWidget& surface, QAbstractButton& tip, QAbstractButton& twin);
+
+    // The board access of a board surface, if it has one.
+    static BoardAccess* Of(const QWidget& surface);
+
+    // Before every board paint, with the game as the paint is about to show it.
+    void BoardPainting(const GameFields& game, bool showCandidates);
+    // After a run of drawing steps on the board: the marks that are left on it.
+    void MarksDrawn(const SeenMarks& marks, const GameFields& game);
+
+    const ShownBoard& Shown() const { return shown_; }
+    // Whether the board has been painted yet: under the start banner it is not.
+    bool Painted() const { return painted_; }
+    QString CellName(int col, int row) const;
+    // What the marks of the aids on the board show; empty while there are none.
+    QString Description() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddSentence(const std::string& sentence);
+    void TipPressed();
+    void TwinPressed();
+    void TellFocus();
+    void TellCellChanged(int col, int row);
+    void TellDescriptionChanged();
+
+    QWidget& surface_;
+    ShownBoard shown_;
+    // The candidates when last looked at: what a Zwilling analysis struck is the difference.
+    CandidateSet candidates_{};
+    std::vector<std::string> sentences_;
+    bool tipMarked_ = false;
+    bool twinMarked_ = false;
+    bool focusPending_ = false;
+    bool painted_ = false;
+};

@@ -1,0 +1,45 @@
+// The board in words, for screen readers: what each cell shows after a board paint, and what
+// the marks of Teste, Tip and Zwilling on it say. German, as the window speaks.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+#include "view/mark_reader.h"
+
+// What the board paint shows in one cell.
+struct ShownCell {
+    int Digit = 0;                          // 0 = empty
+    bool New = false;                       // painted red: placed since the paint before
+    bool Given = false;                     // a digit of the starting puzzle
+    bool CandidatesShown = false;           // an empty cell while Analyse shows candidates
+    std::array<bool, 10> Candidates{};      // [digit 1..9], as shown
+    friend bool operator==(const ShownCell&, const ShownCell&) = default;
+};
+
+struct ShownBoard {
+    std::array<std::array<ShownCell, 9>, 9> Cells{};  // [column][row]
+    Cell Cursor;                                      // the framed cell
+    friend bool operator==(const ShownBoard&, const ShownBoard&) = default;
+};
+
+// The board as DrawBoard is about to paint it. Read it before the paint, which forgets which
+// digits are new.
+ShownBoard ReadShownBoard(const GameFields& game, bool showCandidates);
+
+// "B5, leer", "B5, leer, Kandidaten 2 5 7", "B5, 7", "B5, 7, neu", "B5, 7, Vorgabe".
+std::string CellWords(const ShownBoard& board, int col, int row);
+
+// "Zeile 3", "Spalte C", "Block D1..F3".
+std::string UnitWords(const UnitMark& unit);
+
+// Teste: "Teste: Zeile 3 und Block D1..F3 ohne Lösung", "Teste: alle Zeilen, Spalten und
+// Blöcke lösbar", "Teste: erste unmögliche Ziffer in E5"; empty when no mark of Teste is seen.
+std::string TestWords(const SeenMarks& marks);
+// Tip: "Tip: C3, H7", or "Tip: keine Zelle gefunden".
+std::string TipWords(const std::vector<Cell>& cells);
+// Zwilling: the candidates struck in the marked cells between before and after, by digit:
+// "Zwilling: 5 aus B7, B8 gestrichen", or "Zwilling: nichts gestrichen".
+std::string TwinWords(const std::vector<TwinMark>& cells, const CandidateSet& before, const CandidateSet& after);

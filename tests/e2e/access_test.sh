@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real program read through the accessibility bus (AT-SPI) under a virtual X server, as a
+# screen reader reads it: access_tree.py finds the board table, plays a move by a digit
+# panel's action and reads the cell's name and the events that announce it.
+# Usage: access_test.sh PATH_TO_TESSARIN
+set -euo pipefail
+
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+# Exit status of a run whose X server was not there for it.
+no_display=75
+if [ -z "${TESSARIN_ACCESS_DISPLAY:-}" ]; then
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "access: python3-pyatspi is missing (scripts/setup installs it)" >&2; exit 1; }
+  # xvfb-run -a can hand two runs that start at once the same display number; the loser
+  # cannot connect and runs again. A session bus of its own keeps the run apart from others.
+  for attempt in 1 2 3; do
+    status=0
+    env TESSARIN_ACCESS_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+      dbus-run-session -- bash "$0" "$@" || status=$?
+    [ "$status" -eq "$no_display" ] || exit "$status"
+    echo "access: no X server for this run (attempt $attempt)" >&2
+  done
+  exit 1
+fi
+export QT_QPA_PLATFORM=xcb
+# The bridge to the accessibility bus is on although no screen reader has asked for it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The accessibility bus is the one that the private session bus starts.
+unset AT_SPI_BUS_ADDRESS
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$program" 2>"$work/stderr" &
+pid=$!
+status=0
+timeout 90 /usr/bin/python3 "$here/access_tree.py" "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  if grep -q "could not connect to display" "$work/stderr"; then exit "$no_display"; fi
+  [ "$status" -eq 124 ] && echo "access: the reading did not end within 90 s" >&2
+  cat "$work/stderr" >&2
+  exit 1
+fi
+# Beenden, chosen by its action, ends the program.
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "access: Beenden did not end the program" >&2
+  exit 1
+fi
+pid=
+echo "access: passed"
