@@ -10,6 +10,7 @@
 #include <string>
 
 #include "files/game_file.h"
+#include "game/steps.h"
 #include "solver/singles.h"
 #include "puzzles.h"
 #include "test_game.h"
@@ -47,7 +48,7 @@ std::string TypicalGameText()
             if (t->IsFilled(col, row)) continue;
             t->CursorCol = col;
             t->CursorRow = row;
-            moves += t->MakeMove(solution[col][row]);
+            moves += MakeMove(t.game(), solution[col][row]);
         }
     StepX(t.game());
     StepY(t.game());

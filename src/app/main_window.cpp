@@ -38,6 +38,7 @@
 #include "game/given_entry.h"
 #include "game/puzzle_text.h"
 #include "game/start_grid_keys.h"
+#include "game/steps.h"
 #include "solver/auto_solve.h"
 #include "solver/puzzle_check.h"
 #include "solver/puzzle_generator.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateControls();
     CreateMenu();
     CreatePuzzleMenus();
+    CreateStepMenu();
     Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
     Timer1 = new QTimer(this);
@@ -248,6 +250,32 @@ void TForm1::CreatePuzzleMenus()
     add("StandPruefen1", "Stand p&rüfen", &TForm1::StandPruefenClick);
 }
 
+void TForm1::CreateStepMenu()
+{
+    QAction* const first = Bearbeiten1->actions().value(0);
+    Rueckgaengig1 = new QAction(QStringLiteral("Rü&ckgängig"), this);
+    Rueckgaengig1->setObjectName(QStringLiteral("Rueckgaengig1"));
+    Rueckgaengig1->setStatusTip(QStringLiteral("Nimmt den letzten Schritt zurück, wie der Knopf Rückgängig"));
+    Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(Rueckgaengig1, &QAction::triggered, this, &TForm1::ButtonUndoClick);
+    Wiederherstellen1 = new QAction(QStringLiteral("&Wiederherstellen"), this);
+    Wiederherstellen1->setObjectName(QStringLiteral("Wiederherstellen1"));
+    Wiederherstellen1->setStatusTip(QStringLiteral("Stellt den zuletzt zurückgenommenen Schritt wieder her"));
+    Wiederherstellen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(Wiederherstellen1, &QAction::triggered, this, &TForm1::WiederherstellenClick);
+    // The protocol box claims these keys for its own text while it has the focus.
+    Bearbeiten1->insertActions(first, {Rueckgaengig1, Wiederherstellen1});
+    Bearbeiten1->insertSeparator(first);
+    UpdateStepActions();
+}
+
+void TForm1::UpdateStepActions()
+{
+    if (Rueckgaengig1 == nullptr) return;
+    Rueckgaengig1->setEnabled(game_ && CanUndo(*game_));
+    Wiederherstellen1->setEnabled(game_ && CanRedo(*game_));
+}
+
 void TForm1::ExplainNewerCommands()
 {
     // In the menu bar beside Hilfe, which stays its last item; F1 works in every window.
@@ -359,6 +387,8 @@ void TForm1::Guarded(Action&& action)
     } catch (const std::exception& error) {
         seams_.ShowError(this, QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(error.what()));
     }
+    // Every change of the game runs through here, so the two menu items follow it.
+    UpdateStepActions();
 }
 
 bool TForm1::BannerVisible() const
@@ -486,7 +516,7 @@ bool TForm1::FormKeyPress(QChar key)
 void TForm1::PanelNumMouseDown(DigitPanel* panel)
 {
     Guarded([&] {
-        if (!game_->MakeMove(panel->Tag())) return;
+        if (!MakeMove(*game_, panel->Tag())) return;
         panel->SetLowered(true);
         DrawBoard();
     });
@@ -500,7 +530,15 @@ void TForm1::PanelNumMouseUp(DigitPanel* panel)
 void TForm1::ButtonUndoClick()
 {
     Guarded([this] {
-        game_->Undo();
+        Undo(*game_);
+        DrawBoard();
+    });
+}
+
+void TForm1::WiederherstellenClick()
+{
+    Guarded([this] {
+        Redo(*game_);
         DrawBoard();
     });
 }

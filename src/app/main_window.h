@@ -90,6 +90,8 @@ public slots:
     void RaetselPruefenClick();
     void StandPruefenClick();
     void NeuesRaetselClick(PuzzleLevel level);
+    // Wiederherstellen in Bearbeiten: puts back the step that the last undo took back.
+    void WiederherstellenClick();
     // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
     void WeitereBefehleClick();
 
@@ -98,6 +100,10 @@ private:
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    // Rückgängig and Wiederherstellen at the top of Bearbeiten.
+    void CreateStepMenu();
+    // Enables Rückgängig and Wiederherstellen exactly when they have something to do.
+    void UpdateStepActions();
     // The item and key of "Weitere Befehle und Tasten", and a status tip on every newer item.
     void ExplainNewerCommands();
     // Names for screen readers, and the board and digit panels first in the tab order.
@@ -154,6 +160,8 @@ private:
     QAction* Hilfe1;
     QMenu* NeuesRaetsel1;
     QMenu* Bearbeiten1;
+    QAction* Rueckgaengig1 = nullptr;
+    QAction* Wiederherstellen1 = nullptr;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
     QAction* WeitereBefehle1 = nullptr;

@@ -18,10 +18,43 @@ bool EndsWithLineBreak(const QTextDocument& document)
     return document.blockCount() > 1 && document.lastBlock().length() == 1;
 }
 
+bool IsUndoKey(const QKeyEvent& key)
+{
+    return key.matches(QKeySequence::Undo);
+}
+
+bool IsRedoKey(const QKeyEvent& key)
+{
+    const QKeyCombination combination = key.keyCombination();
+    return key.matches(QKeySequence::Redo) || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 }  // namespace
+
+bool ProtocolMemo::event(QEvent* event)
+{
+    // Claimed before the window's shortcuts see them, as the box claims copy and paste.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (IsUndoKey(key) || IsRedoKey(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
 
 void ProtocolMemo::keyPressEvent(QKeyEvent* event)
 {
+    if (IsUndoKey(*event) || IsRedoKey(*event)) {
+        if (IsUndoKey(*event))
+            undo();
+        else
+            redo();
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text());
@@ -81,4 +114,39 @@ void MemoProtocol::RemoveLast()
 void MemoProtocol::Clear()
 {
     memo_.clear();
+}
+
+void MemoProtocol::Remove(int index)
+{
+    const int count = Count();
+    if (index < 0 || index >= count) throw RangeError();
+    if (index == count - 1) return RemoveLast();
+    QTextDocument& document = *memo_.document();
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.findBlockByNumber(index).position());
+    cursor.setPosition(document.findBlockByNumber(index + 1).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void MemoProtocol::Insert(int index, const std::string& line)
+{
+    const int count = Count();
+    if (index < 0 || index > count) throw RangeError();
+    if (index == count) return Append(line);
+    QTextCursor cursor(memo_.document());
+    cursor.setPosition(memo_.document()->findBlockByNumber(index).position());
+    cursor.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
+}
+
+void MemoProtocol::Assign(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (const std::string& line : lines) {
+        text += QString::fromStdString(line);
+        text += QLatin1Char('\n');
+    }
+    // As Append leaves it: every line ends with a break, and the view shows the newest line.
+    memo_.setPlainText(text);
+    memo_.moveCursor(QTextCursor::End);
+    memo_.ensureCursorVisible();
 }

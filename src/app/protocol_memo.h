@@ -8,13 +8,15 @@
 
 // The protocol text box. Shift+Enter starts a new line like Enter: a soft line break would
 // look like two lines but count as one. Dragged files are left to the window, which opens a
-// game file; dragged text still goes into the box.
+// game file; dragged text still goes into the box. While it has the focus, its undo and redo
+// keys (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) work on its text, not on the game.
 class ProtocolMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
 };
@@ -30,6 +32,10 @@ public:
     // Removes the last line together with its line break.
     void RemoveLast() override;
     void Clear() override;
+    void Remove(int index) override;
+    void Insert(int index, const std::string& line) override;
+    // The whole text set at once, which a protocol of many thousand lines needs to open quickly.
+    void Assign(const std::vector<std::string>& lines) override;
 
 private:
     QPlainTextEdit& memo_;

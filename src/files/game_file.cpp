@@ -5,16 +5,12 @@
 #include <memory>
 
 #include "files/atomic_file.h"
-#include "files/line_reader.h"
 #include "files/text_encoding.h"
 #include "game/errors.h"
 
 namespace {
 
-int CodeOf(char c)
-{
-    return static_cast<unsigned char>(c);
-}
+constexpr char EndOfFile = 26;  // Ctrl-Z ends the text of a game file
 
 void ReadStartGrid(GameState& game, LineReader& lines)
 {
@@ -35,7 +31,7 @@ void ReadStartGrid(GameState& game, LineReader& lines)
 std::optional<ReplayDifference> ReplayGameText(GameState& game, std::string_view content, const std::string& path)
 {
     game.ClearBoard();
-    LineReader lines(content);
+    LineReader lines(content.substr(0, content.find(EndOfFile)));
     ReadStartGrid(game, lines);
     game.GameFileName = path;
     lines.Next();  // line 10 is empty in files the program writes; whatever it holds is skipped

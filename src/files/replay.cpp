@@ -3,7 +3,7 @@
 #include "files/replay.h"
 
 #include "files/text_encoding.h"
-#include "game/protocol.h"
+#include "game/steps.h"
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
@@ -13,33 +13,6 @@ namespace {
 // The Zwilling analysis strikes candidates that no file holds; a saved step that relied on
 // them comes back only when the analysis runs before it, up to this many times.
 constexpr int MostTwinAnalyses = 3;
-
-// What a step may change besides the history and the protocol, kept to try it again.
-struct BoardBefore {
-    DigitGrid Grid{};
-    CandidateSet Candidates{};
-    int FirstBadStep = 0;
-    int FirstBadCol = 0;
-    int FirstBadRow = 0;
-
-    explicit BoardBefore(const GameState& game)
-        : Grid(game.Grid), Candidates(game.Candidates), FirstBadStep(game.FirstBadStep),
-          FirstBadCol(game.FirstBadCol), FirstBadRow(game.FirstBadRow)
-    {
-    }
-
-    // Takes back the step logged since, snapshot and line.
-    void TakeBackStep(GameState& game) const
-    {
-        game.PopHistory();
-        game.RemoveLastProtocolLine();
-        game.Grid = Grid;
-        game.Candidates = Candidates;
-        game.FirstBadStep = FirstBadStep;
-        game.FirstBadCol = FirstBadCol;
-        game.FirstBadRow = FirstBadRow;
-    }
-};
 
 class Replay {
 public:
@@ -66,7 +39,7 @@ public:
     const std::optional<ReplayDifference>& FirstDifference() const { return firstDifference_; }
 
 private:
-    // The line is kept whole, comment and all.
+    // The line is kept whole, as it was read.
     void Move(std::string_view line)
     {
         LogStep(game_, [&] {
@@ -96,7 +69,7 @@ private:
     bool RebuiltAsSaved(std::string_view saved) const
     {
         const ProtocolLines& protocol = game_.Protocol();
-        return protocol.Line(protocol.Count() - 1) == saved;
+        return IsSameStepLine(saved, protocol.Line(protocol.Count() - 1));
     }
 
     GameState& game_;

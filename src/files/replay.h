@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "files/line_reader.h"
+#include "game/line_reader.h"
 #include "game/game_state.h"
 
 // A replayed X, Y or Einzelne step whose line came out differently from the file's line, even
@@ -19,8 +19,8 @@ struct ReplayDifference {
 // "Schritt 12 (X:) wurde beim Laden anders ausgeführt als gespeichert."
 std::string DifferenceMessage(const ReplayDifference& difference);
 
-// Replays every line left in the reader. A line that names no step (a typed note, a line too
-// short to be one) goes into the protocol unchanged, without a snapshot. Returns the first
+// Replays every line left in the reader. A note (any line that is not a step by the protocol's
+// grammar) goes into the protocol unchanged, without a snapshot. Returns the first
 // step that could not be rebuilt as saved. Raises RangeError on a bad move line or a full
 // history, leaving the game as far as it got.
 std::optional<ReplayDifference> ReplayProtocol(GameState& game, LineReader& lines);

@@ -25,6 +25,9 @@ struct Cell {
 
 inline constexpr int CellNumber(int col, int row) { return col + 9 * row; }
 
+// The code 0..255 of a byte of text, whatever the signedness of char.
+inline constexpr int CodeOf(char c) { return static_cast<unsigned char>(c); }
+
 // "A1" is the top-left cell: the column letter, then the row digit.
 inline std::string CellName(int col, int row)
 {

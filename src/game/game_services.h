@@ -31,6 +31,12 @@ public:
     virtual void Append(const std::string& line) = 0;
     virtual void RemoveLast() = 0;
     virtual void Clear() = 0;
+    // The line at index 0..Count()-1 taken out, the lines after it moving up.
+    virtual void Remove(int index) = 0;
+    // The line put in at index 0..Count(), the lines from there on moving down.
+    virtual void Insert(int index, const std::string& line) = 0;
+    // All lines at once, in place of the ones there were: a loaded game fills a long protocol so.
+    virtual void Assign(const std::vector<std::string>& lines) = 0;
 };
 
 // A protocol kept in memory: used while a game file is replayed, and by the tests.
@@ -48,6 +54,17 @@ public:
         if (!lines_.empty()) lines_.pop_back();
     }
     void Clear() override { lines_.clear(); }
+    void Remove(int index) override
+    {
+        CheckRange(index, 0, Count() - 1);
+        lines_.erase(lines_.begin() + index);
+    }
+    void Insert(int index, const std::string& line) override
+    {
+        CheckRange(index, 0, Count());
+        lines_.insert(lines_.begin() + index, line);
+    }
+    void Assign(const std::vector<std::string>& lines) override { lines_ = lines; }
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:

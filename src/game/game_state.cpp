@@ -1,8 +1,7 @@
-// Digit placement, candidate upkeep, snapshot history, protocol, the manual move and undo.
+// Digit placement, candidate upkeep, snapshot history and protocol lines.
 #include "game_state.h"
 
 #include "errors.h"
-#include "protocol.h"
 
 GameState::GameState(Beeper& beeper, const Setting& refuseImpossible, ProtocolLines& protocol)
     : beeper_(beeper), refuseImpossible_(refuseImpossible), protocol_(protocol)
@@ -93,6 +92,7 @@ void GameState::ClearBoard()
     StartGrid = Grid;
     HistoryCount = 0;
     FirstBadStep = 0;
+    RedoSteps.clear();
     protocol_.Clear();
 }
 
@@ -125,41 +125,6 @@ void GameState::RemoveLastProtocolLine()
     protocol_.RemoveLast();
 }
 
-bool GameState::MakeMove(int digit)
-{
-    CheckRange(digit, 1, 9);
-    const int col = CursorCol;
-    const int row = CursorRow;
-    if (IsFilled(col, row)) {
-        beeper_.Beep();
-        return false;
-    }
-    // A digit that SetDigit would refuse is not logged: a snapshot and a line for a move
-    // that never happened would replay into a different board.
-    if (Candidates[col][row][digit] == 0 && refuseImpossible_.IsChecked()) {
-        beeper_.Beep();
-        return false;
-    }
-    LogStep(*this, [&] {
-        SetDigit(col, row, digit);
-        return MoveLine(col, row, digit);
-    });
-    return true;
-}
-
-void GameState::Undo()
-{
-    if (HistoryCount > 0) {
-        RestoreFromHistory();
-        // Rebuilt while HistoryCount still counts the step being undone, so a conflict found
-        // here is recorded with that step and cleared again just below.
-        RecomputeCandidates();
-        PopHistory();
-        if (HistoryCount < FirstBadStep) FirstBadStep = 0;
-    }
-    RemoveLastProtocolLine();
-}
-
 std::unique_ptr<GameState> GameState::ScratchCopy(ProtocolLines& protocol) const
 {
     auto scratch = std::make_unique<GameState>(beeper_, refuseImpossible_, protocol);
@@ -170,6 +135,8 @@ std::unique_ptr<GameState> GameState::ScratchCopy(ProtocolLines& protocol) const
 void GameState::ReplaceGame(const GameState& loaded)
 {
     static_cast<GameFields&>(*this) = loaded;
-    protocol_.Clear();
-    for (int i = 0; i < loaded.protocol_.Count(); ++i) protocol_.Append(loaded.protocol_.Line(i));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(loaded.protocol_.Count()));
+    for (int i = 0; i < loaded.protocol_.Count(); ++i) lines.push_back(loaded.protocol_.Line(i));
+    protocol_.Assign(lines);
 }

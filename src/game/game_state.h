@@ -1,15 +1,42 @@
-// The state of the one open game and the operations that change it: digit placement with
-// candidate upkeep, the snapshot history, the protocol, the manual move and undo.
+// The state of the one open game and its primitives: digit placement with candidate upkeep,
+// the snapshot history and the protocol lines. Steps, undo and redo are built on them in steps.h.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board_types.h"
 #include "game_services.h"
 
 inline constexpr int HistoryCapacity = 281;
+
+// The candidates and the record of the first impossible digit: what a step changes besides
+// the grid, kept so that redo can put a step back as it stood.
+struct CandidateState {
+    CandidateSet Candidates{};
+    int FirstBadStep = 0;
+    int FirstBadCol = 0;
+    int FirstBadRow = 0;
+
+    friend bool operator==(const CandidateState&, const CandidateState&) = default;
+};
+
+// A step that undo took back, kept so that redo puts it back exactly: its snapshot, the board
+// as it stood after it and before it, and its protocol line with the place it had (none when
+// undo found no step line to remove).
+struct TakenBackStep {
+    DigitGrid Snapshot{};
+    DigitGrid Grid{};
+    CandidateState After{};
+    CandidateState Before{};
+    std::optional<std::string> Line;
+    int LineIndex = 0;
+
+    friend bool operator==(const TakenBackStep&, const TakenBackStep&) = default;
+};
 
 // The fields of one game: a plain value, copied whole when a loaded game replaces the current one.
 struct GameFields {
@@ -21,10 +48,15 @@ struct GameFields {
     DigitGrid StartGrid{};  // the starting puzzle, which game files store
     std::array<DigitGrid, HistoryCapacity> History{};
     int HistoryCount = 0;  // 0 = the start grid is being entered
+    // [k]: the candidates and the record as they stood when the (k+1)-th step began, for redo.
+    std::array<CandidateState, HistoryCapacity> HistoryCandidates{};
     int FirstBadStep = 0;  // HistoryCount when a non-candidate was first placed; 0 = none
     int FirstBadCol = 0;
     int FirstBadRow = 0;
     std::string GameFileName;
+    // The steps that redo can put back, the one taken back last at the end. A new step, a new
+    // game and a load empty it.
+    std::vector<TakenBackStep> RedoSteps;
 
     friend bool operator==(const GameFields&, const GameFields&) = default;
 };
@@ -52,13 +84,16 @@ public:
     void AppendProtocolLine(const std::string& line);
     void RemoveLastProtocolLine();
 
-    // The digit-panel move on the selected cell. Returns true when the move was made and
-    // logged; a filled cell or a refused digit gets a beep and leaves everything as it was.
-    bool MakeMove(int digit);
-    // Takes back the newest step and removes the last protocol line.
-    void Undo();
-
     bool IsFilled(int col, int row) const { return Grid[col][row] >= 1; }
+    bool RefusesImpossible() const { return refuseImpossible_.IsChecked(); }
+    CandidateState CurrentCandidateState() const { return {Candidates, FirstBadStep, FirstBadCol, FirstBadRow}; }
+    void SetCandidateState(const CandidateState& state)
+    {
+        Candidates = state.Candidates;
+        FirstBadStep = state.FirstBadStep;
+        FirstBadCol = state.FirstBadCol;
+        FirstBadRow = state.FirstBadRow;
+    }
     ProtocolLines& Protocol() const { return protocol_; }
     void Beep() const { beeper_.Beep(); }
 

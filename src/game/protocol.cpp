@@ -3,9 +3,45 @@
 
 namespace {
 
-int CodeOf(char c)
+bool IsLineEnd(char c)
 {
-    return static_cast<unsigned char>(c);
+    return c == '\r' || c == '\n' || c == ' ';
+}
+
+bool InRange(char c, char first, char last)
+{
+    return c >= first && c <= last;
+}
+
+// Names of cells each followed by one blank, every cell later in column order than the one before.
+bool IsCellList(std::string_view cells)
+{
+    int previous = -1;
+    for (; !cells.empty(); cells.remove_prefix(3)) {
+        if (cells.size() < 3 || !InRange(cells[0], 'A', 'I') || !InRange(cells[1], '1', '9') || cells[2] != ' ')
+            return false;
+        const int columnOrder = 9 * (cells[0] - 'A') + (cells[1] - '1');
+        if (columnOrder <= previous) return false;
+        previous = columnOrder;
+    }
+    return true;
+}
+
+bool IsCellsLine(std::string_view line, std::string_view prefix)
+{
+    return line.starts_with(prefix) && IsCellList(line.substr(prefix.size()));
+}
+
+// The kind of a line that must match a step's form to its last character.
+LineKind KindOfExactLine(std::string_view line)
+{
+    if (line == SolveLine) return LineKind::Solve;
+    if (IsCellsLine(line, RowSinglesPrefix)) return LineKind::RowSingles;
+    if (IsCellsLine(line, ColumnSinglesPrefix)) return LineKind::ColumnSingles;
+    if (IsCellsLine(line, SinglesPrefix)) return LineKind::Singles;
+    const bool move = line.size() == 6 && line[0] == '[' && InRange(line[1], 'A', 'I') &&
+                      InRange(line[2], '1', '9') && line[3] == ']' && line[4] == '=' && InRange(line[5], '0', '9');
+    return move ? LineKind::Move : LineKind::Note;
 }
 
 }  // namespace
@@ -24,28 +60,17 @@ std::string MoveLine(int col, int row, int digit)
     return '[' + CellName(col, row) + "]=" + std::to_string(digit);
 }
 
-std::string CellsLine(std::string_view prefix, const GameState& game)
-{
-    return std::string(prefix) + ChangedCells(game.Grid, game.History[game.HistoryCount - 1]);
-}
-
 LineKind KindOfLine(std::string_view line)
 {
-    if (line.size() < 2) return LineKind::Note;
-    switch (line[0]) {
-    case 'E':
-        return LineKind::Singles;
-    case 'S':
-        return LineKind::Solve;
-    case 'X':
-        return LineKind::RowSingles;
-    case 'Y':
-        return LineKind::ColumnSingles;
-    case '[':
-        return line.size() >= 6 ? LineKind::Move : LineKind::Note;
-    default:
-        return LineKind::Note;
-    }
+    const LineKind kind = KindOfExactLine(line);
+    if (kind != LineKind::Note || line.empty() || !IsLineEnd(line.back())) return kind;
+    return KindOfExactLine(line.substr(0, line.size() - 1));
+}
+
+bool IsSameStepLine(std::string_view saved, std::string_view written)
+{
+    if (saved == written) return true;
+    return saved.size() == written.size() + 1 && saved.starts_with(written) && IsLineEnd(saved.back());
 }
 
 MoveCell MoveOfLine(std::string_view line)

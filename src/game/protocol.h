@@ -1,11 +1,11 @@
-// The protocol's line grammar and the logged step: how each kind of line is built, how a line
-// read back from a game file is told apart, and the one way a step adds its snapshot and line.
+// The protocol's line grammar over board types: how the line of each kind of step is built,
+// and which lines are steps. It is the one place that decides what a line is.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "game/board_types.h"
 
 // The first characters of the lines that the techniques write; a step's cells follow them.
 inline constexpr std::string_view RowSinglesPrefix = "X:";
@@ -20,29 +20,28 @@ std::string ChangedCells(const DigitGrid& a, const DigitGrid& b);
 // The protocol line of a move: "[C4]=7".
 std::string MoveLine(int col, int row, int digit);
 
-// The line of an X, Y or Einzelne step, made inside LogStep: its prefix and the cells that
-// differ from the step's snapshot, the newest in the history.
-std::string CellsLine(std::string_view prefix, const GameState& game);
-
-// What a line read back from a game file asks for. Only the first character counts, except
-// that a move needs six characters; every other line is a note, which runs nothing.
+// What a line is. A step is a line of exactly one of the forms the program writes:
+// - "Solve";
+// - "X:", "Y:" or "Einzelne:", followed by nothing but a cell list as ChangedCells writes it
+//   (cell names in column order, each followed by one blank; an empty list included);
+// - a move "[C4]=7": "[", a column "A".."I", a row "1".."9", "]=", a digit "0".."9" ("0"
+//   clears the cell), and nothing after it.
+// One CR, LF or blank at the very end of a line is allowed, as text editors leave them.
+// Every other line is a note: whatever the user typed, however it begins ("Super!", "Y-Achse",
+// "[A1 ist klar", "X: meine Zeile", "[C4]=7 sicher"). A note is kept in its place in the
+// protocol and stands for no step.
 enum class LineKind { Note, Move, RowSingles, ColumnSingles, Singles, Solve };
 LineKind KindOfLine(std::string_view line);
+inline bool IsStepLine(std::string_view line) { return KindOfLine(line) != LineKind::Note; }
 
-// The column, row and digit of a line of kind Move, from its characters 2, 3 and 6; the
-// other characters are not read. Values outside the board are passed on for SetDigit to refuse.
+// Whether a step line read back from a file says what the step wrote: the same text, or the
+// same text and the one line end that a step line may have.
+bool IsSameStepLine(std::string_view saved, std::string_view written);
+
+// The column, row and digit of a line of kind Move.
 struct MoveCell {
     int Col = 0;
     int Row = 0;
     int Digit = 0;
 };
 MoveCell MoveOfLine(std::string_view line);
-
-// One logged step: a snapshot of Grid, then the change, which returns the step's line, then
-// that line at the end of the protocol. A full history stops the step before anything changes.
-template <class Change>
-void LogStep(GameState& game, Change&& change)
-{
-    game.PushHistory();
-    game.AppendProtocolLine(change());
-}

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "game/line_reader.h"
+
 namespace {
 
 constexpr std::string_view EmptyCellChars = "0.-*_";
@@ -20,20 +22,6 @@ std::size_t IgnoredLength(std::string_view line, std::size_t at)
     if (rest.starts_with("\xC2\xA0")) return 2;
     if (rest.size() >= 3 && rest[0] == '\xE2' && (rest[1] == '\x94' || rest[1] == '\x95')) return 3;
     return 0;
-}
-
-// Lines end at LF, CR LF or a lone CR.
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    return lines;
 }
 
 bool IsSeparatorLine(std::string_view line)

@@ -24,6 +24,8 @@ bool EnterStartGridKey(GameState& game, char32_t key)
             game.Beep();
             return false;
         }
+        // A changed start grid is another game: no step taken back before fits it any more.
+        game.RedoSteps.clear();
         // The cursor moves on even when the digit is refused.
         game.SetDigit(game.CursorCol, game.CursorRow, static_cast<int>(key - U'0'));
         AdvanceCursor(game);
@@ -37,6 +39,7 @@ bool EnterStartGridKey(GameState& game, char32_t key)
         RetreatCursor(game);
         return true;
     case U'0':
+        game.RedoSteps.clear();
         game.SetDigit(game.CursorCol, game.CursorRow, 0);
         // Gives back the flags that the removed digit had struck.
         game.RecomputeCandidates();

@@ -1,7 +1,7 @@
 // Alle (automatic solving) and Tip.
 #include "solver/auto_solve.h"
 
-#include "game/protocol.h"
+#include "game/steps.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
 

@@ -1,7 +1,7 @@
 // X, Y and Einzelne, and their logged commands.
 #include "solver/singles.h"
 
-#include "game/protocol.h"
+#include "game/steps.h"
 
 namespace {
 

@@ -148,7 +148,7 @@ private slots:
         WindowFixture f;
         auto window = f.Start();
         if (state != QLatin1String("banner")) window->Neu1Click();
-        if (state == QLatin1String("play")) window->Game().MakeMove(1);
+        if (state == QLatin1String("play")) MakeMove(window->Game(), 1);
         const auto before = GridRows(*window);
         QCOMPARE(window->FormKeyPress(key.front()), consumed);
         QCOMPARE(f.beeps, beeps);

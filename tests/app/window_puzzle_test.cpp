@@ -129,7 +129,7 @@ private slots:
         QStringList edit;
         for (const QAction* action : Child<QMenu>(*window, "Bearbeiten1")->actions())
             edit << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
-        QCOMPARE(edit, (QStringList{"Rätsel &einfügen|Ctrl+V", "Rätsel &kopieren|Ctrl+C", "&Stand kopieren|", "|",
+        QCOMPARE(edit, (QStringList{"Rü&ckgängig|Ctrl+Z", "&Wiederherstellen|Ctrl+Y", "|", "Rätsel &einfügen|Ctrl+V", "Rätsel &kopieren|Ctrl+C", "&Stand kopieren|", "|",
                                     "Rätsel &prüfen|", "Stand p&rüfen|"}));
         QVERIFY(AccessLettersDiffer(Child<QMenu>(*window, "Bearbeiten1")->actions()));
     }

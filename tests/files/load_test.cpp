@@ -40,16 +40,15 @@ void MoveAt(TestGame& t, int col, int row, int digit)
 {
     t->CursorCol = col;
     t->CursorRow = row;
-    t->MakeMove(digit);
+    MakeMove(t.game(), digit);
 }
 
-// A game with every kind of line: moves, one of them not a candidate and one with a typed
-// comment, X, Y, Einzelne, Solve, and a typed note between the steps.
+// A game with every kind of line: moves, one of them not a candidate and one followed by a
+// note that begins like it, X, Y, Einzelne, Solve, and typed notes between the steps.
 void PlayEveryKindOfLine(TestGame& t)
 {
     t.TypeStartGrid(HardPuzzle);
     MoveAt(t, 2, 0, 2);
-    t->RemoveLastProtocolLine();
     t->AppendProtocolLine("[C1]=2 sicher – Grüße");
     MoveAt(t, 3, 0, 8);  // A1 holds 8 already
     StepX(t.game());
@@ -95,7 +94,7 @@ TEST(LoadGame, ReplaysASavedGameIntoTheSameState)
     }
 }
 
-TEST(LoadGame, ReplaysEachLineByItsFirstCharacter)
+TEST(LoadGame, ReplaysOnlyStepLinesAndKeepsEveryNote)
 {
     struct Case {
         const char* line;
@@ -104,35 +103,115 @@ TEST(LoadGame, ReplaysEachLineByItsFirstCharacter)
         const char* firstRow;
     };
     const Case cases[] = {
-        // Too short to be a step, or no step at all: kept as a note, with no snapshot.
+        // Notes, whatever they begin with: kept as they are, with no snapshot.
         {"X", {"X"}, 0, "12345678."},
         {"", {""}, 0, "12345678."},
-        {"[I1]=", {"[I1]="}, 0, "12345678."},  // a move needs six characters
+        {"[I1]=", {"[I1]="}, 0, "12345678."},
         {"x: I1", {"x: I1"}, 0, "12345678."},
         {" X:I1", {" X:I1"}, 0, "12345678."},
         {"Notiz", {"Notiz"}, 0, "12345678."},
         {"Gr\xFC\xDF" "e", {"Grüße"}, 0, "12345678."},
-        {"Xyz", {"X:I1 "}, 1, "123456789"},  // the step runs afresh and writes its own line
-        {"Yes", {"Y:"}, 1, "12345678."},
+        {"Xyz", {"Xyz"}, 0, "12345678."},
+        {"Yes", {"Yes"}, 0, "12345678."},
+        {"Super!", {"Super!"}, 0, "12345678."},
+        {"Sch\xF6ner Zug", {"Schöner Zug"}, 0, "12345678."},
+        {"Erst die 9", {"Erst die 9"}, 0, "12345678."},
+        {"Y-Achse", {"Y-Achse"}, 0, "12345678."},
+        {"X: meine Zeile", {"X: meine Zeile"}, 0, "12345678."},
+        {"[I1 ist klar", {"[I1 ist klar"}, 0, "12345678."},
+        {"[I1]x9 und mehr", {"[I1]x9 und mehr"}, 0, "12345678."},
+        {"[I1]=9 Gr\xFC\xDF" "e", {"[I1]=9 Grüße"}, 0, "12345678."},
+        {"[J1]=5", {"[J1]=5"}, 0, "12345678."},
+        {"[A0]=5", {"[A0]=5"}, 0, "12345678."},
+        {"[A2]=x", {"[A2]=x"}, 0, "12345678."},
+        {"[a2]=4", {"[a2]=4"}, 0, "12345678."},
+        // Steps: the X, Y, Einzelne and Solve steps run afresh and write their own lines.
+        {"X:", {"X:I1 "}, 1, "123456789"},
+        {"Y:", {"Y:"}, 1, "12345678."},
         {"Einzelne:A7 ", {"Einzelne:I1 "}, 1, "123456789"},
         {"Solve", {"Solve"}, 1, "123456789"},
+        {"Solve ", {"Solve"}, 1, "123456789"},
         {"[I1]=9", {"[I1]=9"}, 1, "123456789"},
-        {"[I1]x9 und mehr", {"[I1]x9 und mehr"}, 1, "123456789"},  // characters 4, 5 and 7 on are not read
+        {"[I1]=9 ", {"[I1]=9 "}, 1, "123456789"},  // a move line is kept as read
         {"[A1]=0", {"[A1]=0"}, 1, ".2345678."},
-        {"[I1]=9 Gr\xFC\xDF"
-         "e",
-         {"[I1]=9 Grüße"},
-         1,
-         "123456789"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TestGame t;
-        LoadText(t, GameText(NineMissing, {c.line}));
+        const std::optional<ReplayDifference> difference = LoadText(t, GameText(NineMissing, {c.line}));
+        if (c.historyCount == 0) EXPECT_EQ(difference, std::nullopt) << "no message for a note";
         EXPECT_EQ(t.lines(), c.protocol);
         EXPECT_EQ(t->HistoryCount, c.historyCount);
         EXPECT_EQ(FirstRow(t), c.firstRow);
     }
+}
+
+// Notes typed among the steps of a played game, in the forms that once were taken for steps:
+// the game reopens as it was saved, without a message, and saves to the same bytes.
+TEST(LoadGame, NotesAmongStepsLeaveTheSavedGameAsItWas)
+{
+    const std::vector<std::string> notes = {
+        "S", "Super!", "Schöner Zug", "Start", "Solve it", "E", "Erst die 5", "Einzelne", "X", "Xyz", "X: meine Zeile",
+        "X:A1", "Y", "Y-Achse", "Y:A1 B1", "[", "[A", "[A1", "[A1]", "[A1]=", "[A1 ist klar", "[A1]=5 sicher", "[J1]=5",
+        "Solve  ", "Grüße € ", "", " ",
+    };
+    TestGame played;
+    PlayEveryKindOfLine(played);
+    for (const std::string& note : notes) {
+        played->AppendProtocolLine(note);
+        StepX(played.game());
+        Undo(played.game());  // takes back the step and its line, not the note
+    }
+    TempFolder folder;
+    SaveGame(played.game(), folder / "partie.sud");
+    const std::string saved = ReadBytes(folder / "partie.sud");
+
+    TestGame loaded;
+    EXPECT_EQ(LoadGame(loaded.game(), folder / "partie.sud"), std::nullopt);
+
+    played->RecomputeCandidates();
+    loaded->CursorCol = played->CursorCol;  // the cursor is no part of the file
+    loaded->CursorRow = played->CursorRow;
+    EXPECT_TRUE(SameGame(played.game(), loaded.game()));
+    EXPECT_EQ(loaded.lines(), played.lines());
+    SaveGame(loaded.game(), folder / "zweite.sud");
+    EXPECT_EQ(ReadBytes(folder / "zweite.sud"), saved);
+}
+
+// Undo after a typed note, saved and reopened: the undone step is gone, the note is there.
+TEST(LoadGame, AnUndoAfterANoteLeavesNoLineOfTheUndoneStep)
+{
+    TestGame played(HardPuzzle);
+    MoveAt(played, 2, 0, 2);
+    played->AppendProtocolLine("Super!");
+    MoveAt(played, 1, 0, 4);
+    played->AppendProtocolLine("[B1 ist klar");
+    Undo(played.game());
+    TempFolder folder;
+    SaveGame(played.game(), folder / "partie.sud");
+
+    TestGame loaded;
+    LoadGame(loaded.game(), folder / "partie.sud");
+
+    EXPECT_EQ(loaded.lines(), (std::vector<std::string>{"[C1]=2", "Super!", "[B1 ist klar"}));
+    EXPECT_EQ(loaded->Grid, played->Grid);
+    EXPECT_EQ(loaded->HistoryCount, 1);
+}
+
+// A file of nothing but short notes, as large as a game file may be, loads at once; the alarm
+// only stops a run that hangs.
+TEST(LoadGame, AFileFullOfNotesLoads)
+{
+    std::string content = GameText(NineMissing, {});
+    while (content.size() + 4 <= MaxGameFileBytes) content += "Sx\r\n";
+    TestGame t;
+    {
+        const AlarmIfBlocked alarm;
+        LoadText(t, content);
+    }
+    EXPECT_EQ(t->HistoryCount, 0);
+    EXPECT_EQ(t.lines().size(), (MaxGameFileBytes - 101) / 4);
+    EXPECT_EQ(FirstRow(t), "12345678.");
 }
 
 TEST(LoadGame, KeepsNotesInPlaceSoThatASecondSaveWritesTheSameBytes)
@@ -395,10 +474,6 @@ TEST(LoadGame, AFailedLoadLeavesThePreviousGameAsItWas)
         {"a file over the bound", Source::Text, GameText({}, {std::string(MaxGameFileBytes, 'x')}), tooLarge},
         {"a grid character above 9", Source::Text, GameText({"5-3. 8x.."}, {}), rangeError},
         {"a short grid line", Source::Text, GameText({"5-3"}, {}), rangeError},
-        {"a bad column", Source::Text, GameText(NineMissing, {"[I1]=9", "X:", "[J1]=5"}), rangeError},
-        {"a bad row", Source::Text, GameText(NineMissing, {"[I1]=9", "[A0]=5"}), rangeError},
-        {"a bad digit", Source::Text, GameText(NineMissing, {"Solve", "[A2]=x"}), rangeError},
-        {"a lower-case column", Source::Text, GameText(NineMissing, {"[a2]=4"}), rangeError},
         {"a 282nd step", Source::Text, GameText(NineMissing, std::vector<std::string>(HistoryCapacity + 1, "X:")),
          rangeError},
     };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "file_fixtures.h"
@@ -13,6 +14,7 @@
 #include "files/game_file.h"
 #include "files/text_encoding.h"
 #include "game/errors.h"
+#include "solver/auto_solve.h"
 #include "solver/singles.h"
 #include "test_game.h"
 
@@ -36,7 +38,7 @@ void PlaySmallGame(TestGame& t)
     StepX(t.game());
     t->CursorCol = 0;
     t->CursorRow = 1;
-    t->MakeMove(4);
+    MakeMove(t.game(), 4);
 }
 
 mode_t ModeOf(const std::string& path)
@@ -295,6 +297,62 @@ TEST(SaveGame, AWriteOverTheFileSizeLimitFailsAndLeavesTheOldFile)
         EXPECT_EQ(ReadBytes(path), oldBytes);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"partie.sud"});
     }
+}
+
+// Undo then redo of each kind of step, notes among them, saves to the bytes saved before.
+TEST(SaveGame, AStepUndoneAndRedoneSavesTheSameBytes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> step;
+    };
+    const Case cases[] = {
+        {"X", [](TestGame& t) { StepX(t.game()); }},
+        {"Alle",
+         [](TestGame& t) {
+             NullCanvas canvas;
+             StepSolve(t.game(), canvas);
+         }},
+        {"a move",
+         [](TestGame& t) {
+             t->CursorCol = 8;
+             t->CursorRow = 8;
+             MakeMove(t.game(), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        TestGame t;
+        PlaySmallGame(t);
+        t->AppendProtocolLine("Super!");
+        c.step(t);
+        t->AppendProtocolLine("Y-Achse");
+        const std::string played = GameFileText(t.game());
+
+        for (int steps = 1; steps <= 3; ++steps) {
+            for (int i = 0; i < steps; ++i) Undo(t.game());
+            EXPECT_NE(GameFileText(t.game()), played);
+            for (int i = 0; i < steps; ++i) Redo(t.game());
+            SaveGame(t.game(), folder / "partie.sud");
+            EXPECT_EQ(ReadBytes(folder / "partie.sud"), played) << steps << " steps undone and redone";
+        }
+    }
+}
+
+TEST(LoadGame, EmptiesWhatRedoCouldPutBack)
+{
+    TempFolder folder;
+    TestGame t;
+    PlaySmallGame(t);
+    SaveGame(t.game(), folder / "partie.sud");
+    Undo(t.game());
+    ASSERT_TRUE(CanRedo(t.game()));
+
+    LoadGame(t.game(), folder / "partie.sud");
+
+    EXPECT_FALSE(CanRedo(t.game()));
+    EXPECT_EQ(t->HistoryCount, 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "files/game_file.h"
 #include "game/errors.h"
 #include "game/game_state.h"
+#include "game/steps.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct OpenGame {
         game.SetDigit(4, 4, 7);
         game.CursorCol = 2;
         game.CursorRow = 3;
-        game.MakeMove(1);
+        MakeMove(game, 1);
         game.AppendProtocolLine("eine Notiz");
         game.GameFileName = "/spiele/offen.sud";
     }

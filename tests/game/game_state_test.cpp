@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"EliminateColumn9", [](GameState& g) { g.EliminateInCol(1, 9); }},
                     RangeCase{"EliminateBlockRow9", [](GameState& g) { g.EliminateInBlock(1, 0, 9); }},
                     RangeCase{"ClearCellColumn9", [](GameState& g) { g.ClearCellCandidates(9, 0); }},
-                    RangeCase{"MoveDigit0", [](GameState& g) { g.MakeMove(0); }}),
+                    RangeCase{"MoveDigit0", [](GameState& g) { MakeMove(g, 0); }}),
     [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 TEST(RecomputeCandidates, RebuildsEveryFlagFromTheGrid)

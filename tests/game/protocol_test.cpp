@@ -1,6 +1,7 @@
-// The protocol's line grammar: the lines each kind of step writes, how a read line is told
-// apart, and the one way a step is logged.
+// The protocol's line grammar: the lines each kind of step writes and which lines are steps.
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "game/errors.h"
 #include "game/protocol.h"
@@ -23,30 +24,130 @@ TEST(MoveLine, NamesTheCellAndTheDigit)
     EXPECT_EQ(MoveLine(8, 8, 1), "[I9]=1");
 }
 
-TEST(KindOfLine, GoesByTheFirstCharacterAndTheLengthOfAMove)
+// Only a line of exactly a form the program writes is a step; everything a user types is a note.
+TEST(KindOfLine, AStepIsExactlyAFormTheProgramWrites)
 {
     struct Case {
-        const char* line;
+        std::string line;
         LineKind kind;
     };
     const Case cases[] = {
-        {"[C4]=7", LineKind::Move},
-        {"[C4]x7 mit Kommentar", LineKind::Move},  // characters 4, 5 and 7 on are not read
-        {"[C4]=", LineKind::Note},                 // five characters: too short for a move
-        {"X:A7 B2 ", LineKind::RowSingles},
-        {"Xyz", LineKind::RowSingles},
-        {"Y:", LineKind::ColumnSingles},
-        {"Einzelne:", LineKind::Singles},
-        {"Ende", LineKind::Singles},
+        // Every form the program writes.
         {"Solve", LineKind::Solve},
-        {"Sx", LineKind::Solve},
-        {"X", LineKind::Note},  // one character
-        {"", LineKind::Note},
+        {"X:", LineKind::RowSingles},
+        {"X:A7 B2 ", LineKind::RowSingles},
+        {"Y:", LineKind::ColumnSingles},
+        {"Y:C3 ", LineKind::ColumnSingles},
+        {"Einzelne:", LineKind::Singles},
+        {"Einzelne:A1 A9 B1 I9 ", LineKind::Singles},
+        {"[C4]=7", LineKind::Move},
+        {"[A1]=1", LineKind::Move},
+        {"[I9]=9", LineKind::Move},
+        {"[A1]=0", LineKind::Move},  // clears the cell
+        // One CR, LF or blank at the very end is allowed.
+        {"Solve ", LineKind::Solve},
+        {"Solve\r", LineKind::Solve},
+        {"X:\n", LineKind::RowSingles},
+        {"X: ", LineKind::RowSingles},
+        {"X:A7 B2  ", LineKind::RowSingles},
+        {"Einzelne:A1 \r", LineKind::Singles},
+        {"[C4]=7 ", LineKind::Move},
+        {"[C4]=7\r", LineKind::Move},
+        {"Solve  ", LineKind::Note},
+        {"[C4]=7 \r", LineKind::Note},
+        {"X:A7 B2 \r\n", LineKind::Note},
+        // Notes beginning with S, E, X, Y or "[".
+        {"S", LineKind::Note},
+        {"Su", LineKind::Note},
+        {"Super!", LineKind::Note},
+        {"Schöner Zug", LineKind::Note},
+        {"Start", LineKind::Note},
+        {"Solved", LineKind::Note},
+        {"Solve it", LineKind::Note},
+        {"solve", LineKind::Note},
+        {" Solve", LineKind::Note},
+        {"E", LineKind::Note},
+        {"Ende", LineKind::Note},
+        {"Erst die 5", LineKind::Note},
+        {"Einzelne", LineKind::Note},
+        {"Einzelne: A1 ", LineKind::Note},
+        {"X", LineKind::Note},
+        {"Xy", LineKind::Note},
+        {"Xyz", LineKind::Note},
+        {"X-Flügel", LineKind::Note},
+        {"X: meine Zeile", LineKind::Note},
+        {"X:A7 B2", LineKind::Note},    // the last name without its blank
+        {"X:B2 A7 ", LineKind::Note},   // not in column order
+        {"X:A7 A7 ", LineKind::Note},   // twice
+        {"X:A7  B2 ", LineKind::Note},  // two blanks inside
+        {"X:J1 ", LineKind::Note},
+        {"X:A0 ", LineKind::Note},
+        {"X:a1 ", LineKind::Note},
+        {"Y", LineKind::Note},
+        {"Y-Achse", LineKind::Note},
+        {"Y:A1", LineKind::Note},
         {"x: A1", LineKind::Note},
         {" X:", LineKind::Note},
+        {"[", LineKind::Note},
+        {"[A", LineKind::Note},
+        {"[A1", LineKind::Note},
+        {"[A1]", LineKind::Note},
+        {"[A1]=", LineKind::Note},
+        {"[A1 ist klar", LineKind::Note},
+        {"[A1]=5 sicher", LineKind::Note},
+        {"[A1]=55", LineKind::Note},
+        {"[A1]x5", LineKind::Note},
+        {"[J1]=5", LineKind::Note},
+        {"[A0]=5", LineKind::Note},
+        {"[a1]=5", LineKind::Note},
+        {"[A1]=x", LineKind::Note},
+        // Empty lines, umlauts and Windows-1252 bytes.
+        {"", LineKind::Note},
+        {" ", LineKind::Note},
+        {"\r", LineKind::Note},
+        {"Grüße", LineKind::Note},
+        {"Gr\xFC\xDF" "e", LineKind::Note},
+        {"X:A1 \xFC", LineKind::Note},
+        {"Solve\xA0", LineKind::Note},
+        {"[A1]=5\x80", LineKind::Note},
+        {"\x80\x81", LineKind::Note},
         {"Notiz", LineKind::Note},
     };
-    for (const Case& c : cases) EXPECT_EQ(KindOfLine(c.line), c.kind) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(KindOfLine(c.line), c.kind) << testing::PrintToString(c.line);
+}
+
+// Every cell list ChangedCells can write makes a step line; the same list spoilt by one
+// character makes a note.
+TEST(KindOfLine, EveryListOfChangedCellsMakesAStep)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        DigitGrid before{};
+        DigitGrid after{};
+        for (auto& column : after)
+            for (auto& value : column) value = random() % 4 == 0 ? 1 : 0;
+        const std::string cells = ChangedCells(after, before);
+        for (const std::string_view prefix : {RowSinglesPrefix, ColumnSinglesPrefix, SinglesPrefix}) {
+            const std::string line = std::string(prefix) + cells;
+            EXPECT_TRUE(IsStepLine(line)) << line;
+            if (cells.empty()) continue;
+            EXPECT_FALSE(IsStepLine(line.substr(0, line.size() - 1))) << line;
+            EXPECT_FALSE(IsStepLine(line + "x")) << line;
+        }
+    }
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            for (int digit = 1; digit <= 9; ++digit) EXPECT_EQ(KindOfLine(MoveLine(col, row, digit)), LineKind::Move);
+}
+
+TEST(IsSameStepLine, AllowsTheLineEndOfAStep)
+{
+    EXPECT_TRUE(IsSameStepLine("X:A1 ", "X:A1 "));
+    EXPECT_TRUE(IsSameStepLine("X:A1  ", "X:A1 "));
+    EXPECT_TRUE(IsSameStepLine("X:\r", "X:"));
+    EXPECT_FALSE(IsSameStepLine("X:A1 ", "X:"));
+    EXPECT_FALSE(IsSameStepLine("X:", "X:A1 "));
+    EXPECT_FALSE(IsSameStepLine("X:A1 x", "X:A1 "));
 }
 
 TEST(MoveOfLine, ReadsCharactersTwoThreeAndSix)
@@ -59,38 +160,6 @@ TEST(MoveOfLine, ReadsCharactersTwoThreeAndSix)
     EXPECT_EQ(outside.Col, 9);
     EXPECT_EQ(outside.Row, -1);
     EXPECT_EQ(outside.Digit, 'x' - '0');
-}
-
-TEST(LogStep, TakesTheSnapshotBeforeTheChangeAndAppendsItsLine)
-{
-    TestGame t({"5........"});
-    const DigitGrid before = t->Grid;
-
-    LogStep(t.game(), [&] {
-        EXPECT_EQ(t->HistoryCount, 1) << "the snapshot comes first";
-        t->SetDigit(1, 0, 3);
-        return CellsLine(RowSinglesPrefix, t.game());
-    });
-
-    EXPECT_EQ(t->History[0], before);
-    EXPECT_EQ(t.lines(), std::vector<std::string>{"X:B1 "});
-}
-
-TEST(LogStep, WithAFullHistoryChangesNothing)
-{
-    TestGame t;
-    for (int i = 0; i < HistoryCapacity; ++i) t->PushHistory();
-    bool changed = false;
-
-    EXPECT_THROW(LogStep(t.game(),
-                         [&] {
-                             changed = true;
-                             return std::string(SolveLine);
-                         }),
-                 RangeError);
-
-    EXPECT_FALSE(changed);
-    EXPECT_TRUE(t.lines().empty());
 }
 
 TEST(ProtocolList, ALineOutsideTheListIsARangeError)

@@ -80,7 +80,7 @@ TEST(Alle, SolvesANewspaperPuzzleInOneStepThatOneUndoTakesBack)
     EXPECT_EQ(t->History[0], start);
     EXPECT_EQ(t->StartGrid, start);
 
-    t->Undo();
+    Undo(t.game());
 
     EXPECT_EQ(t->Grid, start);
     EXPECT_EQ(t->Candidates, startCandidates);

@@ -137,7 +137,7 @@ TEST_P(LoggedStep, AddsOneSnapshotAndOneLineThatOneUndoTakesBack)
     EXPECT_EQ(t->History[0], start);
     EXPECT_EQ(t->StartGrid, start) << "the step ended the entry phase before placing";
 
-    t->Undo();
+    Undo(t.game());
 
     EXPECT_EQ(t->Grid, start);
     EXPECT_EQ(t->HistoryCount, 0);

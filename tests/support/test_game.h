@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/steps.h"
 
 class CountingBeeper : public Beeper {
 public:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/errors.h"
+#include "game/steps.h"
 #include "marks_text.h"
 #include "puzzles.h"
 #include "recording_canvas.h"
@@ -221,7 +222,7 @@ protected:
     {
         g->CursorCol = col;
         g->CursorRow = row;
-        ASSERT_TRUE(g->MakeMove(digit));
+        ASSERT_TRUE(MakeMove(g.game(), digit));
     }
 
     static std::vector<std::string> CirclesAroundB1(int penWidth)
@@ -258,13 +259,13 @@ TEST_F(FirstImpossibleDigit, ShowsOnlyTheCirclesInTheInheritedPenAndTheFrame)
 
 TEST_F(FirstImpossibleDigit, StaysUntilAnUndoGoesBackBeforeIt)
 {
-    g->Undo();
+    Undo(g.game());
     RecordingCanvas kept;
     kept.Pen.Width = 3;
     EXPECT_FALSE(TestPosition(g.game(), kept));
     EXPECT_EQ(Describe(kept), CirclesThenFrame(3));
 
-    g->Undo();
+    Undo(g.game());
     ASSERT_EQ(g->FirstBadStep, 0);
     RecordingCanvas cleared;
     EXPECT_TRUE(TestPosition(g.game(), cleared));
@@ -283,7 +284,7 @@ TEST(Teste, ChangesNoGameState)
          [](TestGame& g) {
              g.TypeStartGrid({"5........"});
              g->CursorCol = 1;
-             g->MakeMove(5);
+             MakeMove(g.game(), 5);
          }},
     };
     for (const Case& c : cases) {

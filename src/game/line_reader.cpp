@@ -1,13 +1,5 @@
-// Splitting a game file's text into lines.
-#include "files/line_reader.h"
-
-namespace {
-
-constexpr char EndOfFile = 26;  // Ctrl-Z ends the text of a file
-
-}  // namespace
-
-LineReader::LineReader(std::string_view content) : rest_(content.substr(0, content.find(EndOfFile))) {}
+// Splitting text into lines.
+#include "game/line_reader.h"
 
 std::string_view LineReader::Next()
 {
@@ -20,4 +12,13 @@ std::string_view LineReader::Next()
         rest_.remove_prefix(end + (crlf ? 2 : 1));
     }
     return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    LineReader reader(text);
+    while (!reader.AtEnd()) lines.push_back(reader.Next());
+    if (text.empty() || text.back() == '\n' || text.back() == '\r') lines.emplace_back();
+    return lines;
 }

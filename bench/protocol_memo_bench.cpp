@@ -1,0 +1,113 @@
+// Opening the largest game files the program accepts into the protocol box as the window
+// holds it: a file of nothing but short notes, and a hard puzzle with 281 "Solve" steps and
+// notes up to the size bound. The counter peak_rss_mb is the process's peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/protocol_memo.h"
+#include "files/game_file.h"
+#include "puzzles.h"
+#include "test_game.h"
+
+namespace {
+
+// A private folder holding one game file, removed at the end of the benchmark.
+class GameFileOnDisk {
+public:
+    explicit GameFileOnDisk(const std::string& content)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+        path_ = folder_ + "/partie.sud";
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~GameFileOnDisk() { std::filesystem::remove_all(folder_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+// The start grid, then as many notes "N" as fit below the size bound, with the steps first.
+std::string FileOfNotes(const BoardRows& puzzle, const std::string& steps)
+{
+    TestGame t(puzzle);
+    std::string text = GameFileText(t.game()) + steps;
+    while (text.size() + 3 <= MaxGameFileBytes) text += "N\r\n";
+    return text;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void OpenIntoProtocolBox(benchmark::State& state, const std::string& content, int expectedSteps)
+{
+    static int argc = 1;
+    static char name[] = "protocol_memo_bench";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication application(argc, argv);
+
+    const GameFileOnDisk file(content);
+    ProtocolMemo memo;
+    memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo.resize(121, 465);
+    memo.show();
+    MemoProtocol protocol(memo);
+    CountingBeeper beeper;
+    FakeSetting refuseImpossible;
+    GameState game(beeper, refuseImpossible, protocol);
+    game.ClearBoard();
+    for (auto _ : state) {
+        game.ClearBoard();
+        LoadGame(game, file.Path());
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(game.HistoryCount);
+    }
+    if (game.HistoryCount != expectedSteps) state.SkipWithError("the game file did not load as expected");
+    state.counters["lines"] = protocol.Count();
+    state.counters["peak_rss_mb"] = PeakMegabytes();
+}
+
+void BM_OpenMebibyteOfNotes(benchmark::State& state)
+{
+    OpenIntoProtocolBox(state, FileOfNotes(NewspaperPuzzle, ""), 0);
+}
+BENCHMARK(BM_OpenMebibyteOfNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same file replayed into a protocol in memory: the part of the load that is not the box.
+void BM_ReplayMebibyteOfNotesWithoutTheBox(benchmark::State& state)
+{
+    const GameFileOnDisk file(FileOfNotes(NewspaperPuzzle, ""));
+    TestGame t;
+    for (auto _ : state) {
+        LoadGame(t.game(), file.Path());
+        benchmark::DoNotOptimize(t->HistoryCount);
+    }
+    state.counters["lines"] = t.protocol.Count();
+}
+BENCHMARK(BM_ReplayMebibyteOfNotesWithoutTheBox)->Unit(benchmark::kMillisecond);
+
+void BM_Open281SolveStepsAndNotes(benchmark::State& state)
+{
+    std::string steps;
+    for (int step = 0; step < HistoryCapacity; ++step) steps += "Solve\r\n";
+    OpenIntoProtocolBox(state, FileOfNotes(HardPuzzle, steps), HistoryCapacity);
+}
+BENCHMARK(BM_Open281SolveStepsAndNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
