@@ -309,10 +309,7 @@ TEST(SaveGame, AStepUndoneAndRedoneSavesTheSameBytes)
     const Case cases[] = {
         {"X", [](TestGame& t) { StepX(t.game()); }},
         {"Alle",
-         [](TestGame& t) {
-             NullCanvas canvas;
-             StepSolve(t.game(), canvas);
-         }},
+         [](TestGame& t) { StepSolve(t.game()); }},
         {"a move",
          [](TestGame& t) {
              t->CursorCol = 8;
