@@ -26,6 +26,10 @@ bool BusyWait::KeepGoing()
         dialog_->show();
     }
     if (!dialog_) return true;
-    QApplication::processEvents();
+    // The exact solver asks at every step of its search, far more often than the window needs.
+    if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= 20) {
+        QApplication::processEvents();
+        sinceEvents_.start();
+    }
     return !dialog_->wasCanceled();
 }

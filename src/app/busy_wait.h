@@ -27,5 +27,6 @@ private:
     QString text_;
     int dialogDelayMs_;
     QElapsedTimer elapsed_;
+    QElapsedTimer sinceEvents_;  // since the window last handled its events
     std::unique_ptr<QProgressDialog> dialog_;
 };

@@ -4,19 +4,43 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString SudokuFilter = QStringLiteral("Sudoku (*.sud)");
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog)
+const QString LastFolderKey = QStringLiteral("Dialoge/LetzterOrdner");
+
+// Qt's own dialog reads double quotes in a typed name as the bounds of several names, so that
+// "Partie \"neu\".sud" would become "neu.sud". A name with a double quote is taken whole, in
+// the dialog's folder, with the default suffix when it has none.
+std::optional<QString> NameWithQuotes(const QFileDialog& dialog)
 {
+    const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (edit == nullptr || !edit->text().contains(QLatin1Char('"'))) return std::nullopt;
+    QString name = dialog.directory().absoluteFilePath(edit->text());
+    if (!dialog.defaultSuffix().isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + dialog.defaultSuffix();
+    return name;
+}
+
+// Every file dialog starts in the folder that the last one was left in, also after a restart,
+// unless it is preset with a file of its own.
+std::optional<QString> RunFileDialog(QFileDialog& dialog, bool presetFolder = false)
+{
+    const QString lastFolder = QSettings().value(LastFolderKey).toString();
+    if (!presetFolder && !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir()) dialog.setDirectory(lastFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString name = NameWithQuotes(dialog).value_or(dialog.selectedFiles().constFirst());
+    QSettings().setValue(LastFolderKey, QFileInfo(name).absolutePath());
+    return name;
 }
 
 std::optional<QString> AskOpenFileName(QWidget* parent)
@@ -37,8 +61,10 @@ std::optional<QString> AskSaveFileName(QWidget* parent, const QString& preset)
     dialog.setNameFilter(SudokuFilter);
     dialog.setDefaultSuffix(QStringLiteral("sud"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!preset.isEmpty()) dialog.selectFile(preset);
-    return RunFileDialog(dialog);
+    if (preset.isEmpty()) return RunFileDialog(dialog);
+    // A relative name is meant from the working folder, not from the dialog's.
+    dialog.selectFile(QFileInfo(preset).absoluteFilePath());
+    return RunFileDialog(dialog, true);
 }
 
 bool AskPrint(QWidget* parent, QPrinter& printer, bool& withProtocol)

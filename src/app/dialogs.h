@@ -30,6 +30,8 @@ struct WindowSeams {
     // user cancels.
     std::function<std::optional<QString>(QWidget* parent, const QString& filter, const QString& suffix)>
         AskExportFileName;
+    // How long a check runs with the wait cursor alone before the dialog with "Abbrechen" shows.
+    int BusyDialogDelayMs = 400;
 };
 
 // The real ones: QApplication::beep, QFileDialog and QMessageBox.

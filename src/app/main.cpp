@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 #include <string>
@@ -54,6 +56,12 @@ int main(int argc, char* argv[])
     if (AnswersWithoutWindow(argc, argv)) return AnswerOptions(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarin"));
+    QApplication::setOrganizationName(QStringLiteral("Tessarin"));
+    // The settings and Qt's own file-dialog history (which Qt keeps under the fixed name
+    // QtProject) go into the program's own folder, before any of them is read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/tessarin"));
     // The launcher's name, so that the task bar counts the window as the launcher's.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARIN_APP_ID));
     QApplication::setWindowIcon(WindowIcon());

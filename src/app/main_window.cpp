@@ -2,8 +2,10 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +17,15 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <chrono>
 #include <exception>
 #include <new>
 #include <vector>
 
+#include "app/arrow_keys.h"
 #include "app/board_accessible.h"
 #include "app/board_export.h"
 #include "app/busy_wait.h"
@@ -93,7 +99,9 @@ std::optional<QString> DroppedGameFile(const QMimeData& data)
     if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
     const QFileInfo file(urls.front().toLocalFile());
     if (!file.isFile() || file.suffix().compare(QLatin1String("sud"), Qt::CaseInsensitive) != 0) return std::nullopt;
-    return file.filePath();
+    // "sub/../" resolved as the system resolves it (sub may be a link), the file's own name kept.
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.filePath() : QDir(folder).filePath(file.fileName());
 }
 
 }  // namespace
@@ -115,6 +123,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
     CreateControls();
     CreateMenu();
     CreatePuzzleMenus();
+    CreatePlayMenus();
     CreateStepMenu();
     Accessible = new BoardAccess(*Surface, *Button8, *Button10);
 
@@ -141,6 +150,8 @@ TForm1::~TForm1()
 {
     // The key preview goes first: no key may reach a window that is half taken apart.
     delete keyPreview_;
+    // What is handed to the autosave is written before the window goes.
+    autosave_.reset();
 }
 
 void TForm1::CreateControls()
@@ -459,7 +470,10 @@ void TForm1::CommandLineOpen(const std::string& path)
     Guarded([&] {
         const std::optional<ReplayDifference> difference = LoadGame(*game_, path);
         UpdateCaption();
+        StartAutosave({});
+        RememberGameFile(game_->GameFileName);
         ShowLoadedGame(difference);
+        GameChanged();
     });
 }
 
@@ -506,9 +520,11 @@ void TForm1::FormMouseDown(Qt::MouseButton, int x, int y)
 
 bool TForm1::FormKeyPress(QChar key)
 {
+    if (PlayKeyPress(key)) return true;
     if (BannerVisible() || game_->HistoryCount > 0) return false;
     Guarded([&] {
         if (EnterStartGridKey(*game_, key.unicode())) DrawBoard();
+        GameChanged();
     });
     return true;
 }
@@ -519,6 +535,7 @@ void TForm1::PanelNumMouseDown(DigitPanel* panel)
         if (!MakeMove(*game_, panel->Tag())) return;
         panel->SetLowered(true);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -532,6 +549,7 @@ void TForm1::ButtonUndoClick()
     Guarded([this] {
         Undo(*game_);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -540,6 +558,7 @@ void TForm1::WiederherstellenClick()
     Guarded([this] {
         Redo(*game_);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -552,6 +571,7 @@ void TForm1::Neu1Click()
         setWindowTitle(QString::fromStdString(CaptionOf(UnsavedGameName)));
         game_->GameFileName.clear();
         DrawBoard();
+        StartAutosave(std::exchange(nextGameTitle_, QString()));
     });
 }
 
@@ -563,7 +583,10 @@ void TForm1::ffnen1Click()
         // A load that fails leaves the game, its caption and the banner as they were.
         const std::optional<ReplayDifference> difference = LoadGame(*game_, ToPathBytes(*name));
         UpdateCaption();
+        StartAutosave({});
+        RememberGameFile(game_->GameFileName);
         ShowLoadedGame(difference);
+        GameChanged();
     });
 }
 
@@ -578,6 +601,8 @@ void TForm1::Speichern1Click()
         if (name) {
             SaveGame(*game_, ToPathBytes(*name));
             UpdateCaption();
+            RememberGameFile(game_->GameFileName);
+            GameChanged();
         }
         DrawBoard();
     });
@@ -654,6 +679,7 @@ void TForm1::Button2Click()
             StepSolve(*game_);
             DrawBoard(canvas);
         });
+        GameChanged();
     });
 }
 
@@ -662,6 +688,7 @@ void TForm1::Button3Click()
     Guarded([this] {
         StepX(*game_);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -670,6 +697,7 @@ void TForm1::Button4Click()
     Guarded([this] {
         StepSingles(*game_);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -678,6 +706,7 @@ void TForm1::Button5Click()
     Guarded([this] {
         StepY(*game_);
         DrawBoard();
+        GameChanged();
     });
 }
 
@@ -721,6 +750,7 @@ void TForm1::StartPuzzle(const DigitGrid& puzzle)
     // Typed givens are black once the next digit is typed; a whole puzzle shows them so at once.
     game_->ShownGrid = game_->Grid;
     DrawBoard();
+    GameChanged();
 }
 
 void TForm1::RaetselEinfuegenClick()
@@ -742,6 +772,7 @@ void TForm1::RaetselEinfuegenClick()
                                sentences.join(QLatin1Char('\n')));
             return;
         }
+        nextGameTitle_ = QStringLiteral("Eingefügtes Rätsel");
         StartPuzzle(*parsed.Grid);
     });
 }
@@ -759,19 +790,29 @@ void TForm1::StandKopierenClick()
 void TForm1::RaetselPruefenClick()
 {
     Guarded([this] {
-        const PuzzleVerdict verdict = CheckPuzzle(game_->StartGrid);
+        std::optional<PuzzleVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Das Rätsel wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPuzzle(game_->StartGrid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
         const MessageKind kind =
-            verdict.State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
-        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict.Message));
+            verdict->State == PuzzleState::OneSolution ? MessageKind::Information : MessageKind::Warning;
+        seams_.ShowMessage(this, kind, QStringLiteral("Rätsel prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 
 void TForm1::StandPruefenClick()
 {
     Guarded([this] {
-        const PositionVerdict verdict = CheckPosition(game_->StartGrid, game_->Grid);
-        seams_.ShowMessage(this, verdict.Solvable ? MessageKind::Information : MessageKind::Warning,
-                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict.Message));
+        std::optional<PositionVerdict> verdict;
+        {
+            BusyWait wait(this, QStringLiteral("Der Stand wird geprüft …"), seams_.BusyDialogDelayMs);
+            verdict = CheckPosition(game_->StartGrid, game_->Grid, [&wait] { return wait.KeepGoing(); });
+        }
+        if (!verdict) return;  // cancelled: nothing to say
+        seams_.ShowMessage(this, verdict->Solvable ? MessageKind::Information : MessageKind::Warning,
+                           QStringLiteral("Stand prüfen"), QString::fromStdString(verdict->Message));
     });
 }
 
@@ -784,6 +825,235 @@ void TForm1::NeuesRaetselClick(PuzzleLevel level)
                                     .arg(QString::fromStdString(LevelName(level))));
             puzzle = GeneratePuzzle(level, puzzleRandom_, [&wait] { return wait.KeepGoing(); });
         }
-        if (puzzle) StartPuzzle(*puzzle);
+        if (!puzzle) return;
+        nextGameTitle_ = QStringLiteral("Rätsel (%1)").arg(QString::fromStdString(LevelName(level)));
+        StartPuzzle(*puzzle);
+    });
+}
+
+namespace {
+
+const QString KeyboardPlayKey = QStringLiteral("Tastatur/Spielen");
+const QString RecentFilesKey = QStringLiteral("Zuletzt/Dateien");
+
+std::int64_t SecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A menu caption shows "&" only when it is doubled.
+QString MenuText(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+bool IsEmptyGame(const GameState& game)
+{
+    for (const auto& column : game.StartGrid)
+        for (const int digit : column)
+            if (digit != 0) return false;
+    return game.HistoryCount == 0 && game.Protocol().Count() == 0;
+}
+
+}  // namespace
+
+void TForm1::CreatePlayMenus()
+{
+    Bearbeiten1->addSeparator();
+    TastaturSpielen1 = Bearbeiten1->addAction(QStringLiteral("Mit der &Tastatur spielen"));
+    TastaturSpielen1->setObjectName(QStringLiteral("TastaturSpielen1"));
+    TastaturSpielen1->setCheckable(true);
+    TastaturSpielen1->setShortcut(Qt::Key_F6);
+    TastaturSpielen1->setStatusTip(
+        QStringLiteral("Pfeiltasten bewegen den Rahmen, die Ziffern 1 bis 9 setzen im Spiel auf das gerahmte Feld"));
+    TastaturSpielen1->setChecked(QSettings().value(KeyboardPlayKey, false).toBool());
+    connect(TastaturSpielen1, &QAction::toggled, this, &TForm1::TastaturSpielenClick);
+    // The board takes the focus by a click or by Tab (see CreateAccessibility); the mode decides
+    // what the arrows and digits do there.
+    arrowKeys_ = new ArrowKeys(*Surface, [this](int dCol, int dRow) { return MoveFrame(dCol, dRow); });
+
+    ZuletztGespielt1 = new QMenu(QStringLiteral("Zuletzt &gespielt"), Datei1);
+    ZuletztGespielt1->setObjectName(QStringLiteral("ZuletztGespielt1"));
+    ZuletztGespielt1->menuAction()->setStatusTip(
+        QStringLiteral("Öffnet eines der zuletzt gespielten Spiele, wie es zuletzt stand"));
+    ZuletztGeoeffnet1 = new QMenu(QStringLiteral("Zuletzt ge&öffnet"), Datei1);
+    ZuletztGeoeffnet1->setObjectName(QStringLiteral("ZuletztGeoeffnet1"));
+    ZuletztGeoeffnet1->menuAction()->setStatusTip(QStringLiteral("Öffnet eine der zuletzt geöffneten oder gespeicherten Dateien"));
+    // Beside Öffnen, which they stand for.
+    Datei1->insertMenu(Speichern1, ZuletztGeoeffnet1);
+    Datei1->insertMenu(Speichern1, ZuletztGespielt1);
+    connect(ZuletztGespielt1, &QMenu::aboutToShow, this, &TForm1::FillRecentGames);
+    connect(ZuletztGeoeffnet1, &QMenu::aboutToShow, this, &TForm1::FillRecentFiles);
+    FillRecentGames();
+    FillRecentFiles();
+
+    autosave_ = std::make_unique<AutosaveWriter>(
+        ToPathBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        [this](const std::string& message) {
+            // Told on the window's thread, after the handler that changed the game.
+            QMetaObject::invokeMethod(
+                this, [this, text = QString::fromStdString(message)] { AutosaveFailed(text); }, Qt::QueuedConnection);
+        });
+    StartAutosave({});
+    // Typed notes reach the autosave at most once a second.
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(1000);
+    connect(noteTimer_, &QTimer::timeout, this, &TForm1::NoteTyped);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!noteTimer_->isActive()) noteTimer_->start();
+    });
+}
+
+bool TForm1::KeyboardPlay() const
+{
+    return TastaturSpielen1 != nullptr && TastaturSpielen1->isChecked();
+}
+
+void TForm1::TastaturSpielenClick(bool on)
+{
+    QSettings().setValue(KeyboardPlayKey, on);
+}
+
+bool TForm1::PlayKeyPress(QChar key)
+{
+    if (!KeyboardPlay() || BannerVisible() || game_->HistoryCount == 0) return false;
+    if (QApplication::focusWidget() != Surface) return false;
+    if (key < QLatin1Char('1') || key > QLatin1Char('9')) return false;
+    // The press and release of the digit panel, as a click makes them.
+    DigitPanel* panel = DigitPanels[key.digitValue()];
+    PanelNumMouseDown(panel);
+    PanelNumMouseUp(panel);
+    return true;
+}
+
+bool TForm1::MoveFrame(int dCol, int dRow)
+{
+    if (!KeyboardPlay() || BannerVisible() || QApplication::focusWidget() != Surface) return false;
+    Guarded([&] {
+        const int col = std::clamp(game_->CursorCol + dCol, 0, 8);
+        const int row = std::clamp(game_->CursorRow + dRow, 0, 8);
+        if (col == game_->CursorCol && row == game_->CursorRow) return;
+        game_->CursorCol = col;
+        game_->CursorRow = row;
+        DrawBoard();
+    });
+    return true;
+}
+
+void TForm1::StartAutosave(const QString& title)
+{
+    autosave_->StartNewGame(ToPathBytes(title.isEmpty() ? QStringLiteral("Neue Datei") : title));
+    lastAutosave_.reset();
+}
+
+void TForm1::GameChanged()
+{
+    if (BannerVisible() || IsEmptyGame(*game_)) return;
+    AutosaveSnapshot snapshot = SnapshotOf(*game_, SecondsNow());
+    if (lastAutosave_ && lastAutosave_->Text == snapshot.Text && lastAutosave_->Progress.Origin == snapshot.Progress.Origin)
+        return;
+    lastAutosave_ = snapshot;
+    autosave_->Write(std::move(snapshot));
+}
+
+void TForm1::FlushAutosave()
+{
+    autosave_->Flush();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void TForm1::NoteTyped()
+{
+    GameChanged();
+}
+
+void TForm1::AutosaveFailed(const QString& message)
+{
+    // Once a run: the game goes on, and Speichern still works as ever.
+    if (std::exchange(autosaveFailureShown_, true)) return;
+    seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Automatisch sichern"),
+                       QStringLiteral("Das Spiel lässt sich nicht automatisch sichern (%1). Es geht trotzdem weiter; "
+                                      "mit Speichern lässt es sich wie immer sichern.")
+                           .arg(message));
+}
+
+void TForm1::RememberGameFile(const std::string& path)
+{
+    QSettings settings;
+    std::vector<std::string> files;
+    for (const QString& file : settings.value(RecentFilesKey).toStringList()) files.push_back(ToPathBytes(file));
+    AddRecentFile(files, ToPathBytes(QFileInfo(ToQString(path)).absoluteFilePath()));
+    QStringList list;
+    for (const std::string& file : files) list << ToQString(file);
+    settings.setValue(RecentFilesKey, list);
+}
+
+void TForm1::FillRecentGames()
+{
+    ZuletztGespielt1->clear();
+    const std::int64_t now = SecondsNow();
+    const std::vector<AutosaveEntry> entries = autosave_ ? autosave_->Entries() : std::vector<AutosaveEntry>{};
+    for (const AutosaveEntry& entry : entries) {
+        QAction* action = ZuletztGespielt1->addAction(MenuText(QString::fromStdString(RecentGameCaption(entry, now))),
+                                                      this, [this, entry] { OpenRecentGame(entry); });
+        action->setObjectName(QStringLiteral("ZuletztGespielt_") + QString::fromStdString(entry.File));
+        action->setStatusTip(QStringLiteral("Öffnet dieses Spiel, wie es zuletzt stand"));
+        action->setToolTip(action->statusTip());
+    }
+    ZuletztGespielt1->setEnabled(!entries.empty());
+}
+
+void TForm1::FillRecentFiles()
+{
+    ZuletztGeoeffnet1->clear();
+    const QStringList files = QSettings().value(RecentFilesKey).toStringList();
+    for (const QString& file : files) {
+        QAction* action = ZuletztGeoeffnet1->addAction(MenuText(file), this, [this, file] { OpenRecentFile(file); });
+        action->setObjectName(QStringLiteral("ZuletztGeoeffnet_%1").arg(ZuletztGeoeffnet1->actions().size()));
+        action->setStatusTip(QStringLiteral("Öffnet diese Datei wie Öffnen"));
+        action->setToolTip(action->statusTip());
+    }
+    ZuletztGeoeffnet1->setEnabled(!files.isEmpty());
+}
+
+void TForm1::OpenRecentGame(const AutosaveEntry& entry)
+{
+    Guarded([&] {
+        autosave_->Flush();
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, autosave_->PathOf(entry));
+        // Speichern writes back to the file the game came from, if it came from one.
+        game_->GameFileName = entry.Origin;
+        if (entry.Origin.empty())
+            setWindowTitle(QStringLiteral("Velkaro Tessarin    -    Neue Datei"));
+        else
+            UpdateCaption();
+        autosave_->ContinueGame(entry);
+        lastAutosave_.reset();
+        ShowLoadedGame(difference);
+        GameChanged();
+    });
+}
+
+void TForm1::OpenRecentFile(const QString& path)
+{
+    Guarded([&] {
+        if (!QFileInfo::exists(path)) {
+            QSettings settings;
+            QStringList files = settings.value(RecentFilesKey).toStringList();
+            files.removeAll(path);
+            settings.setValue(RecentFilesKey, files);
+            seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Zuletzt geöffnet"),
+                               QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie steht nun nicht mehr in der Liste.")
+                                   .arg(path));
+            return;
+        }
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, ToPathBytes(path));
+        UpdateCaption();
+        StartAutosave({});
+        RememberGameFile(game_->GameFileName);
+        ShowLoadedGame(difference);
+        GameChanged();
     });
 }

@@ -11,6 +11,7 @@
 
 #include "app/board_surface.h"
 #include "app/dialogs.h"
+#include "files/autosave.h"
 #include "files/replay.h"
 #include "game/game_state.h"
 #include "solver/puzzle_level.h"
@@ -51,6 +52,14 @@ public:
     void FormPaint(Canvas& canvas);
     void PanelNumMouseDown(DigitPanel* panel);
     void PanelNumMouseUp(DigitPanel* panel);
+
+    // Every handler that changes the running game calls this afterwards: the game goes to the
+    // autosave (in the background) unless it is as it was last handed over, or empty.
+    void GameChanged();
+    // Waits until the autosave has written every change handed over.
+    void FlushAutosave();
+    // The keyboard play mode of Bearbeiten.
+    bool KeyboardPlay() const;
 
 protected:
     // A single local ".sud" file may be dropped onto the window; it opens as Öffnen opens it.
@@ -95,11 +104,29 @@ public slots:
     // "Weitere Befehle und Tasten": the commands and keys beyond the help window (F1).
     void WeitereBefehleClick();
 
+    // Keyboard play, and the recent games and files of Datei.
+    void TastaturSpielenClick(bool on);
+    void OpenRecentGame(const AutosaveEntry& entry);
+    void OpenRecentFile(const QString& path);
+
 private:
     void CreateControls();
     void CreateMenu();
     void FormCreate(const std::string& firstArgument);
     void CreatePuzzleMenus();
+    void CreatePlayMenus();
+    // A typed character on the board in keyboard play; true when it made (or tried) a move.
+    bool PlayKeyPress(QChar key);
+    // An arrow key on the board in keyboard play moves the frame, stopping at the edge.
+    bool MoveFrame(int dCol, int dRow);
+    // The next change of the game starts a new autosave entry with this title.
+    void StartAutosave(const QString& title);
+    void AutosaveFailed(const QString& message);
+    void NoteTyped();
+    // A game file opened or saved goes first into "Zuletzt geöffnet".
+    void RememberGameFile(const std::string& path);
+    void FillRecentGames();
+    void FillRecentFiles();
     // Rückgängig and Wiederherstellen at the top of Bearbeiten.
     void CreateStepMenu();
     // Enables Rückgängig and Wiederherstellen exactly when they have something to do.
@@ -164,6 +191,15 @@ private:
     QAction* Wiederherstellen1 = nullptr;
     QTimer* Timer1;
     TFormHelp* FormHelp = nullptr;
+    QAction* TastaturSpielen1 = nullptr;
+    QMenu* ZuletztGespielt1 = nullptr;
+    QMenu* ZuletztGeoeffnet1 = nullptr;
+    QTimer* noteTimer_ = nullptr;
+    QObject* arrowKeys_ = nullptr;
+    std::unique_ptr<AutosaveWriter> autosave_;
+    std::optional<AutosaveSnapshot> lastAutosave_;
+    QString nextGameTitle_;
+    bool autosaveFailureShown_ = false;
     QAction* WeitereBefehle1 = nullptr;
     // A window of its own, not a child: the main window's controls keep their names unique.
     std::unique_ptr<TFormMoreHelp> FormMoreHelp;

@@ -1,5 +1,12 @@
-// The exact solver: candidate bit sets per cell, naked and hidden singles as propagation, and
-// a depth-first search that branches on the empty cell with the fewest candidates.
+// The exact solver: for every digit a bit board of the cells where it may still go, cut into
+// three bands of three rows. Before each branch the search fills naked and hidden singles and
+// lets each digit take only those rows (columns) of a block that fit the rest of its band
+// (stack), which covers the locked candidates, pointing and claiming; once the search has taken
+// a few steps it also counts the digits certain to stand in each mini-row and mini-column (three
+// cells), and once it grows long it tries both ways of every two-candidate cell before it
+// chooses. It branches on a cell with two candidates, else on a digit with two places in a row
+// or block, else on the cell with the fewest candidates. Short searches in shuffled orders come
+// before the full one, for sparse grids whose solutions hide behind one long fruitless branch.
 #include "solver/exact_solver.h"
 
 #include <algorithm>
@@ -9,169 +16,516 @@
 
 namespace {
 
-using Mask = std::uint16_t;  // bit d - 1 stands for digit d
-constexpr Mask AllDigits = 0x1FF;
+// One band of one digit: bit 9 * (row % 3) + column.
+using Bits = std::uint32_t;
+constexpr Bits AllBandCells = 0x7FFFFFF;
+constexpr Bits NineBits = 0x1FF;
 constexpr int CellCount = 81;
+constexpr std::uint32_t AllDigitBands = 0x7FFFFFF;
 
-// Cells are numbered in reading order here: row * 9 + column.
+constexpr Bits RowInBand(int row) { return NineBits << (9 * row); }
+constexpr Bits ColumnInBand(int col) { return Bits{0x40201} << col; }
+constexpr Bits BlockInBand(int stack) { return Bits{0x1C0E07} << (3 * stack); }
+
+// The columns that hold a bit in any of the band's three rows.
+constexpr Bits Columns(Bits band) { return (band | band >> 9 | band >> 18) & NineBits; }
+
+constexpr bool AtMostOne(Bits bits) { return (bits & (bits - 1)) == 0; }
+constexpr bool ExactlyTwo(Bits bits)
+{
+    const Bits rest = bits & (bits - 1);
+    return rest != 0 && AtMostOne(rest);
+}
+
 struct Tables {
-    std::array<std::array<std::uint8_t, 9>, 27> unitCells{};  // rows, columns, blocks
-    std::array<std::array<std::uint8_t, 20>, CellCount> peers{};
-    std::array<std::array<std::uint8_t, 3>, CellCount> unitsOfCell{};
+    std::array<Bits, 27> rowAndBlock{};  // the cells of a band cell's row and block
+    // Which of the three stacks hold a bit of a nine-cell row.
+    std::array<std::uint8_t, 512> stacksOfRow{};
+    // A 3 x 3 choice (bit 3 * i + j: item i may take place j) reduced to the choices that belong
+    // to a way of giving every item its own place; 0 when there is none.
+    std::array<std::uint16_t, 512> matched{};
+    // The cells of the mini-rows of a band (bit 3 * row + stack).
+    std::array<Bits, 512> miniRowCells{};
+    // Of a matched 3 x 3 choice, the choices that every way takes: alone in their row or column.
+    std::array<std::uint16_t, 512> certain{};
 };
 
-Tables BuildTables()
+constexpr Tables BuildTables()
 {
     Tables t;
-    for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j) {
-            t.unitCells[i][j] = static_cast<std::uint8_t>(i * 9 + j);
-            t.unitCells[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
-            const int row = 3 * (i / 3) + j / 3;
-            const int col = 3 * (i % 3) + j % 3;
-            t.unitCells[18 + i][j] = static_cast<std::uint8_t>(row * 9 + col);
-        }
-    for (int unit = 0; unit < 27; ++unit)
-        for (const std::uint8_t cell : t.unitCells[unit])
-            t.unitsOfCell[cell][unit / 9] = static_cast<std::uint8_t>(unit);
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int row = cell / 9;
-        const int col = cell % 9;
-        int count = 0;
-        for (int other = 0; other < CellCount; ++other) {
-            if (other == cell) continue;
-            const int r = other / 9;
-            const int c = other % 9;
-            const bool sameBlock = r / 3 == row / 3 && c / 3 == col / 3;
-            if (r == row || c == col || sameBlock) t.peers[cell][count++] = static_cast<std::uint8_t>(other);
+    for (int bit = 0; bit < 27; ++bit) t.rowAndBlock[bit] = RowInBand(bit / 9) | BlockInBand(bit % 9 / 3);
+    std::array<int, 3> order = {0, 1, 2};
+    std::array<Bits, 6> ways{};
+    for (Bits& way : ways) {
+        for (int i = 0; i < 3; ++i) way |= Bits{1} << (3 * i + order[i]);
+        std::next_permutation(order.begin(), order.end());
+    }
+    for (Bits m = 0; m < 512; ++m) {
+        for (int stack = 0; stack < 3; ++stack)
+            if (m & (Bits{7} << (3 * stack))) t.stacksOfRow[m] |= static_cast<std::uint8_t>(1 << stack);
+        for (const Bits way : ways)
+            if ((way & ~m) == 0) t.matched[m] |= static_cast<std::uint16_t>(way);
+        for (int i = 0; i < 9; ++i)
+            if (m & (Bits{1} << i)) t.miniRowCells[m] |= Bits{7} << (9 * (i / 3) + 3 * (i % 3));
+        for (int i = 0; i < 9; ++i) {
+            const Bits row = m >> (3 * (i / 3)) & 7;
+            const Bits col = (m >> (i % 3)) & 0x49;
+            if ((m >> i & 1) && (AtMostOne(row) || AtMostOne(col))) t.certain[m] |= static_cast<std::uint16_t>(1 << i);
         }
     }
     return t;
 }
 
-const Tables& Units()
-{
-    static const Tables tables = BuildTables();
-    return tables;
-}
+constexpr Tables tables = BuildTables();
 
-constexpr Mask Bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
-constexpr int DigitOf(Mask single) { return std::countr_zero(single) + 1; }
+constexpr const Tables& Table() { return tables; }
 
 // One position of the search; copied whole at every branch.
 struct Board {
-    std::array<Mask, CellCount> candidates{};  // of empty cells; 0 for filled ones
-    std::array<std::uint8_t, CellCount> value{};
-    std::array<Mask, 27> placedInUnit{};
-    int emptyCells = CellCount;
-    // Empty cells that went down to one candidate and await their placement.
-    std::array<std::uint8_t, CellCount> singles{};
-    int singleCount = 0;
-    bool broken = false;  // an empty cell lost its last candidate
+    std::array<std::array<Bits, 3>, 9> places{};  // [digit - 1][band]: where the digit may stand
+    std::array<Bits, 3> solved{};                 // cells that hold a digit
+    int solvedCount = 0;
+    // Bands of digits (bit 3 * digit + band) that changed since the hidden singles, or the
+    // locked candidates, last looked at them; and bands (bit band) that changed since the naked
+    // singles last looked at them.
+    std::uint32_t unseenByHidden = AllDigitBands;
+    std::uint32_t unseenByLocked = AllDigitBands;
+    std::uint32_t unseenByNaked = 7;
 
-    void Place(int cell, int digit)
+    void Changed(int digit, int band)
     {
-        value[cell] = static_cast<std::uint8_t>(digit);
-        candidates[cell] = 0;
-        --emptyCells;
-        const Mask digitBit = Bit(digit);
-        for (const std::uint8_t unit : Units().unitsOfCell[cell]) placedInUnit[unit] |= digitBit;
-        for (const std::uint8_t peer : Units().peers[cell]) {
-            if (!(candidates[peer] & digitBit)) continue;
-            candidates[peer] &= static_cast<Mask>(~digitBit);
-            if (candidates[peer] == 0)
-                broken = true;
-            else if (std::has_single_bit(candidates[peer]))
-                singles[singleCount++] = peer;
+        const std::uint32_t flag = std::uint32_t{1} << (3 * digit + band);
+        unseenByHidden |= flag;
+        unseenByLocked |= flag;
+        unseenByNaked |= std::uint32_t{1} << band;
+    }
+
+    // Puts the digit (0..8) in the cell, which must be empty and allow it.
+    void Place(int digit, int band, int bit)
+    {
+        const Bits cell = Bits{1} << bit;
+        std::uint32_t changed = 0;
+        for (int other = 0; other < 9; ++other) {
+            const Bits had = places[other][band] & cell;
+            places[other][band] ^= had;
+            changed |= (had >> bit) << (3 * other + band);
         }
+        auto& plane = places[digit];
+        plane[band] = (plane[band] & ~Table().rowAndBlock[bit]) | cell;
+        changed |= std::uint32_t{1} << (3 * digit + band);
+        const Bits column = ColumnInBand(bit % 9);
+        for (int other = 0; other < 3; ++other)
+            if (other != band && (plane[other] & column)) {
+                plane[other] &= ~column;
+                changed |= std::uint32_t{1} << (3 * digit + other);
+                unseenByNaked |= std::uint32_t{1} << other;
+            }
+        unseenByHidden |= changed;
+        unseenByLocked |= changed;
+        unseenByNaked |= std::uint32_t{1} << band;
+        solved[band] |= cell;
+        ++solvedCount;
     }
 };
 
-// Places the awaited naked singles, and those they bring about in turn.
-bool PlaceNakedSingles(Board& board)
+// Progress of one kind of reasoning.
+enum class Step { Broken, Nothing, Progress };
+
+// Cells with one candidate left. Broken when a cell has none.
+Step PlaceNakedSingles(Board& board)
 {
-    while (board.singleCount > 0 && !board.broken) {
-        const int cell = board.singles[--board.singleCount];
-        if (board.value[cell] == 0) board.Place(cell, DigitOf(board.candidates[cell]));
+    Step step = Step::Nothing;
+    for (int band = 0; band < 3; ++band) {
+        if (!(board.unseenByNaked >> band & 1)) continue;
+        board.unseenByNaked &= ~(std::uint32_t{1} << band);
+        Bits once = 0;
+        Bits twice = 0;
+        for (const auto& plane : board.places) {
+            twice |= once & plane[band];
+            once |= plane[band];
+        }
+        if (once != AllBandCells) return Step::Broken;
+        const Bits singles = once & ~twice & ~board.solved[band];
+        if (singles == 0) continue;
+        step = Step::Progress;
+        for (int digit = 0; digit < 9; ++digit)
+            for (Bits m = singles & board.places[digit][band]; m != 0; m &= m - 1) {
+                const int bit = std::countr_zero(m);
+                // An equal single placed just before may have taken the digit from this cell;
+                // the next round finds the cell empty.
+                if (board.places[digit][band] >> bit & 1) board.Place(digit, band, bit);
+            }
     }
-    return !board.broken;
+    return step;
 }
 
-// Fills naked singles (a cell with one candidate) and hidden singles (a digit with one place
-// in a unit) until neither is left. False when the position has no solution.
-bool Propagate(Board& board)
+// Digits with one place left in a row, column or block. Broken when a digit has none.
+Step PlaceHiddenSingles(Board& board)
 {
-    for (bool progress = true; progress;) {
-        if (!PlaceNakedSingles(board)) return false;
-        progress = false;
-        for (int unitIndex = 0; unitIndex < 27; ++unitIndex) {
-            const auto& unit = Units().unitCells[unitIndex];
-            Mask once = 0;
-            Mask twice = 0;
-            for (const std::uint8_t cell : unit) {
-                const Mask m = board.candidates[cell];
-                twice |= once & m;
-                once |= m;
+    Step step = Step::Nothing;
+    for (int digit = 0; digit < 9; ++digit) {
+        const std::uint32_t unseen = board.unseenByHidden >> (3 * digit) & 7;
+        if (unseen == 0) continue;
+        board.unseenByHidden &= ~(std::uint32_t{7} << (3 * digit));
+        auto& plane = board.places[digit];
+        for (int band = 0; band < 3; ++band)
+            for (int row = 0; row < 3 && (unseen >> band & 1); ++row) {
+                const Bits places = plane[band] >> (9 * row) & NineBits;
+                if (places == 0) return Step::Broken;
+                if (AtMostOne(places) && !(board.solved[band] >> (9 * row) & places)) {
+                    board.Place(digit, band, 9 * row + std::countr_zero(places));
+                    step = Step::Progress;
+                }
             }
-            if ((once | board.placedInUnit[unitIndex]) != AllDigits) return false;
-            for (Mask hidden = once & ~twice; hidden != 0; hidden &= hidden - 1) {
-                const Mask digitBit = hidden & -hidden;
-                // The one cell is gone when an earlier hidden single of this unit filled it.
-                const auto cell = std::find_if(unit.begin(), unit.end(),
-                                               [&](std::uint8_t c) { return board.candidates[c] & digitBit; });
-                if (cell == unit.end()) return false;
-                board.Place(*cell, DigitOf(digitBit));
-                if (board.broken) return false;
-                progress = true;
+        Bits once = 0;
+        Bits twice = 0;
+        Bits solvedColumns = 0;
+        for (int band = 0; band < 3; ++band) {
+            for (int row = 0; row < 3; ++row) {
+                const Bits places = plane[band] >> (9 * row) & NineBits;
+                twice |= once & places;
+                once |= places;
+            }
+            solvedColumns |= Columns(plane[band] & board.solved[band]);
+        }
+        if (once != NineBits) return Step::Broken;
+        for (Bits lone = once & ~twice & ~solvedColumns; lone != 0; lone &= lone - 1) {
+            const Bits column = ColumnInBand(std::countr_zero(lone));
+            for (int band = 0; band < 3; ++band)
+                if (const Bits cell = plane[band] & column; cell != 0) {
+                    // A single just placed may have filled or emptied the column meanwhile.
+                    if (AtMostOne(cell) && !(board.solved[band] & cell)) {
+                        board.Place(digit, band, std::countr_zero(cell));
+                        step = Step::Progress;
+                    }
+                    break;
+                }
+        }
+        for (int band = 0; band < 3; ++band)
+            for (int stack = 0; stack < 3 && (unseen >> band & 1); ++stack) {
+                const Bits places = plane[band] & BlockInBand(stack);
+                if (places == 0) return Step::Broken;
+                if (AtMostOne(places) && !(board.solved[band] & places)) {
+                    board.Place(digit, band, std::countr_zero(places));
+                    step = Step::Progress;
+                }
+            }
+    }
+    return step;
+}
+
+// In a band, each digit takes one place in each of the three rows and in each of the three
+// blocks, so each row meets exactly one block for it; likewise the columns of a stack. A
+// meeting of row and block (a mini-row of three cells) that no such pairing uses loses the
+// digit: pointing and claiming, and what follows from the pairing as a whole.
+Step LockCandidates(Board& board)
+{
+    const Tables& t = Table();
+    Step step = Step::Nothing;
+    for (int digit = 0; digit < 9; ++digit) {
+        const std::uint32_t unseen = board.unseenByLocked >> (3 * digit) & 7;
+        if (unseen == 0) continue;
+        board.unseenByLocked &= ~(std::uint32_t{7} << (3 * digit));
+        auto& plane = board.places[digit];
+        for (int band = 0; band < 3; ++band) {
+            if (!(unseen >> band & 1)) continue;
+            const Bits cells = plane[band];
+            const unsigned miniRows = t.stacksOfRow[cells & NineBits] | t.stacksOfRow[cells >> 9 & NineBits] << 3 |
+                                      t.stacksOfRow[cells >> 18 & NineBits] << 6;
+            const unsigned kept = t.matched[miniRows];
+            if (kept == 0) return Step::Broken;
+            if (kept != miniRows) {
+                plane[band] &= t.miniRowCells[kept];
+                board.Changed(digit, band);
+                step = Step::Progress;
+            }
+        }
+        const std::array<Bits, 3> columns = {Columns(plane[0]), Columns(plane[1]), Columns(plane[2])};
+        std::array<Bits, 3> keptColumns{};
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = 3 * stack;
+            const unsigned miniColumns =
+                (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+            const unsigned kept = t.matched[miniColumns];
+            if (kept == 0) return Step::Broken;
+            for (int band = 0; band < 3; ++band) keptColumns[band] |= (kept >> (3 * band) & 7) << shift;
+        }
+        for (int band = 0; band < 3; ++band) {
+            const Bits keep = keptColumns[band] * 0x40201;  // the columns in all three rows
+            if (plane[band] & ~keep) {
+                plane[band] &= keep;
+                board.Changed(digit, band);
+                step = Step::Progress;
             }
         }
     }
-    return !board.broken;
+    return step;
 }
 
-int FewestCandidatesCell(const Board& board)
+// Each mini-row (three cells of a row in one block) and each mini-column holds three digits. A
+// digit that the pairings above put into it for certain counts against that: a fourth is a
+// contradiction, and three certain digits leave no room for any other.
+Step FillTriads(Board& board)
 {
-    int best = -1;
-    int bestCount = 10;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (board.value[cell] != 0) continue;
-        const int count = std::popcount(board.candidates[cell]);
-        if (count < bestCount) {
-            best = cell;
-            bestCount = count;
-            if (count == 2) break;
+    const Tables& t = Table();
+    Step step = Step::Nothing;
+    std::array<std::array<Bits, 3>, 9> inMiniRow{};
+    std::array<std::array<Bits, 3>, 9> inMiniColumn{};  // bit: column
+    for (int digit = 0; digit < 9; ++digit) {
+        const auto& plane = board.places[digit];
+        for (int band = 0; band < 3; ++band) {
+            const Bits cells = plane[band];
+            const unsigned miniRows = t.stacksOfRow[cells & NineBits] | t.stacksOfRow[cells >> 9 & NineBits] << 3 |
+                                      t.stacksOfRow[cells >> 18 & NineBits] << 6;
+            inMiniRow[digit][band] = t.certain[t.matched[miniRows]];
+        }
+        const std::array<Bits, 3> columns = {Columns(plane[0]), Columns(plane[1]), Columns(plane[2])};
+        for (int stack = 0; stack < 3; ++stack) {
+            const int shift = 3 * stack;
+            const unsigned miniColumns =
+                (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+            const unsigned sure = t.certain[t.matched[miniColumns]];
+            for (int band = 0; band < 3; ++band) inMiniColumn[digit][band] |= (sure >> (3 * band) & 7) << shift;
         }
     }
-    return best;
+    for (int band = 0; band < 3; ++band)
+        for (const bool rows : {true, false}) {
+            Bits once = 0, twice = 0, thrice = 0, more = 0;
+            for (int digit = 0; digit < 9; ++digit) {
+                const Bits sure = rows ? inMiniRow[digit][band] : inMiniColumn[digit][band];
+                more |= thrice & sure;
+                thrice |= twice & sure;
+                twice |= once & sure;
+                once |= sure;
+            }
+            if (more) return Step::Broken;
+            for (Bits full = thrice; full != 0; full &= full - 1) {
+                const int i = std::countr_zero(full);
+                const Bits cells = rows ? Bits{7} << (9 * (i / 3) + 3 * (i % 3)) : ColumnInBand(i);
+                for (int digit = 0; digit < 9; ++digit) {
+                    const Bits sure = rows ? inMiniRow[digit][band] : inMiniColumn[digit][band];
+                    if (!(sure >> i & 1) && (board.places[digit][band] & cells)) {
+                        board.places[digit][band] &= ~cells;
+                        board.Changed(digit, band);
+                        step = Step::Progress;
+                    }
+                }
+            }
+        }
+    return step;
+}
+
+// Reasoning without guessing until nothing more follows; false when the position has no solution.
+bool Propagate(Board& board, bool withTriads)
+{
+    for (;;) {
+        const Step naked = PlaceNakedSingles(board);
+        if (naked == Step::Broken) return false;
+        if (naked == Step::Progress) continue;
+        if (board.solvedCount == CellCount) return true;
+        const Step hidden = PlaceHiddenSingles(board);
+        if (hidden == Step::Broken) return false;
+        if (hidden == Step::Progress) continue;
+        const Step locked = LockCandidates(board);
+        if (locked == Step::Broken) return false;
+        if (locked == Step::Progress) continue;
+        if (!withTriads) return true;
+        const Step triads = FillTriads(board);
+        if (triads == Step::Broken) return false;
+        if (triads == Step::Nothing) return true;
+    }
+}
+
+// The ways on from a position: each a digit in a cell. Together they cover every solution, and
+// no solution follows two of them.
+struct Branches {
+    std::array<std::uint8_t, 9> digit{};
+    std::array<std::uint8_t, 9> band{};
+    std::array<std::uint8_t, 9> bit{};
+    int count = 0;
+
+    void Add(int d, int b, int i)
+    {
+        digit[count] = static_cast<std::uint8_t>(d);
+        band[count] = static_cast<std::uint8_t>(b);
+        bit[count] = static_cast<std::uint8_t>(i);
+        ++count;
+    }
+};
+
+// A cell with two candidates; else a digit with two places in a row or block; else the cell with
+// the fewest candidates. The position must be propagated and unfinished.
+Branches ChooseBranches(const Board& board)
+{
+    Branches branches;
+    for (int band = 0; band < 3; ++band) {
+        Bits once = 0;
+        Bits twice = 0;
+        Bits thrice = 0;
+        for (const auto& plane : board.places) {
+            thrice |= twice & plane[band];
+            twice |= once & plane[band];
+            once |= plane[band];
+        }
+        if (const Bits pairs = twice & ~thrice; pairs != 0) {
+            const int bit = std::countr_zero(pairs);
+            for (int digit = 0; digit < 9; ++digit)
+                if (board.places[digit][band] >> bit & 1) branches.Add(digit, band, bit);
+            return branches;
+        }
+    }
+    for (int digit = 0; digit < 9; ++digit)
+        for (int band = 0; band < 3; ++band) {
+            const Bits open = board.places[digit][band] & ~board.solved[band];
+            for (int unit = 0; unit < 6; ++unit) {
+                const Bits places = open & (unit < 3 ? RowInBand(unit) : BlockInBand(unit - 3));
+                if (ExactlyTwo(places)) {
+                    branches.Add(digit, band, std::countr_zero(places));
+                    branches.Add(digit, band, std::countr_zero(places & (places - 1)));
+                    return branches;
+                }
+            }
+        }
+    int bestBand = 0;
+    int bestBit = 0;
+    int fewest = 10;
+    for (int band = 0; band < 3; ++band)
+        for (Bits open = AllBandCells & ~board.solved[band]; open != 0; open &= open - 1) {
+            const int bit = std::countr_zero(open);
+            int count = 0;
+            for (const auto& plane : board.places) count += static_cast<int>(plane[band] >> bit & 1);
+            if (count < fewest) {
+                fewest = count;
+                bestBand = band;
+                bestBit = bit;
+            }
+        }
+    for (int digit = 0; digit < 9; ++digit)
+        if (board.places[digit][bestBand] >> bestBit & 1) branches.Add(digit, bestBand, bestBit);
+    return branches;
+}
+
+// A search that has taken this many steps looks ahead at every further step.
+constexpr long LookAheadAfter = 100;
+// The mini-row count pays only where singles and locked candidates leave a search to do.
+constexpr long TriadsAfter = 10;
+
+// Tries both digits of every cell with two candidates, each followed by the reasoning. A digit
+// that leads to a contradiction leaves the other for the cell, and the trial starts over on the
+// new position. False when both digits of a cell fail: the position has no solution. Otherwise
+// the branches are those of the cell whose worse digit fills the most cells, or none when no
+// cell has two candidates.
+bool LookAhead(Board& board, Branches& branches)
+{
+    for (;;) {
+        bool forced = false;
+        int bestGain = -1;
+        for (int band = 0; band < 3 && !forced; ++band) {
+            Bits once = 0;
+            Bits twice = 0;
+            Bits thrice = 0;
+            for (const auto& plane : board.places) {
+                thrice |= twice & plane[band];
+                twice |= once & plane[band];
+                once |= plane[band];
+            }
+            for (Bits pairs = twice & ~thrice; pairs != 0 && !forced; pairs &= pairs - 1) {
+                const int bit = std::countr_zero(pairs);
+                std::array<int, 2> digits{};
+                for (int digit = 0, found = 0; digit < 9; ++digit)
+                    if (board.places[digit][band] >> bit & 1) digits[found++] = digit;
+                Board first = board;
+                first.Place(digits[0], band, bit);
+                const bool firstFits = Propagate(first, true);
+                Board second = board;
+                second.Place(digits[1], band, bit);
+                const bool secondFits = Propagate(second, true);
+                if (!firstFits && !secondFits) return false;
+                if (!firstFits || !secondFits) {
+                    board = firstFits ? first : second;
+                    forced = true;
+                    continue;
+                }
+                const int gain = std::min(first.solvedCount, second.solvedCount);
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    branches = Branches{};
+                    branches.Add(digits[0], band, bit);
+                    branches.Add(digits[1], band, bit);
+                }
+            }
+        }
+        if (!forced || board.solvedCount == CellCount) return true;
+        branches = Branches{};
+    }
 }
 
 struct Search {
     int limit;
-    std::mt19937* random;  // null: digits in ascending order
+    std::mt19937* random;                     // null: branches in their natural order
+    const std::function<bool()>* keepGoing;  // null or empty: never stop early
+    bool lookAhead = true;
+    long stepLimit = -1;  // above this many steps the search gives up; -1: never
     SolutionCount result;
+    long steps = 0;
+    bool gaveUp = false;
 
-    // Takes the board as its own; every branch works on a copy.
+    bool Done() const { return result.Count >= limit || result.Stopped || gaveUp; }
+
+    void Record(const Board& board)
+    {
+        if (result.Count == 0)
+            for (int digit = 0; digit < 9; ++digit)
+                for (int band = 0; band < 3; ++band)
+                    for (Bits m = board.places[digit][band]; m != 0; m &= m - 1) {
+                        const int bit = std::countr_zero(m);
+                        result.Solution[bit % 9][3 * band + bit / 9] = digit + 1;
+                    }
+        ++result.Count;
+    }
+
+    // Takes the board as its own; every branch but the last works on a copy.
     void Run(Board& board)
     {
-        if (!Propagate(board)) return;
-        if (board.emptyCells == 0) {
-            if (result.Count == 0)
-                for (int cell = 0; cell < CellCount; ++cell) result.Solution[cell % 9][cell / 9] = board.value[cell];
-            ++result.Count;
+        if (keepGoing && *keepGoing && !(*keepGoing)()) {
+            result.Stopped = true;
             return;
         }
-        const int cell = FewestCandidatesCell(board);
-        std::array<int, 9> digits{};
-        int count = 0;
-        for (Mask m = board.candidates[cell]; m != 0; m &= m - 1) digits[count++] = DigitOf(m & -m);
-        if (random) std::shuffle(digits.begin(), digits.begin() + count, *random);
-        for (int i = 0; i + 1 < count && result.Count < limit; ++i) {
+        if (!Propagate(board, steps >= TriadsAfter)) return;
+        if (board.solvedCount == CellCount) {
+            Record(board);
+            return;
+        }
+        Branches branches;
+        if (stepLimit >= 0 && steps >= stepLimit) {
+            gaveUp = true;
+            return;
+        }
+        if (++steps > LookAheadAfter && lookAhead) {
+            if (!LookAhead(board, branches)) return;
+            if (board.solvedCount == CellCount) {
+                Record(board);
+                return;
+            }
+        }
+        if (branches.count == 0) branches = ChooseBranches(board);
+        if (random) {
+            std::array<int, 9> order{};
+            for (int i = 0; i < branches.count; ++i) order[i] = i;
+            std::shuffle(order.begin(), order.begin() + branches.count, *random);
+            Branches shuffled;
+            for (int i = 0; i < branches.count; ++i)
+                shuffled.Add(branches.digit[order[i]], branches.band[order[i]], branches.bit[order[i]]);
+            branches = shuffled;
+        }
+        for (int i = 0; i + 1 < branches.count && !Done(); ++i) {
             Board branch = board;
-            branch.Place(cell, digits[i]);
+            branch.Place(branches.digit[i], branches.band[i], branches.bit[i]);
             Run(branch);
         }
-        if (result.Count < limit) {
-            board.Place(cell, digits[count - 1]);
+        if (!Done()) {
+            const int last = branches.count - 1;
+            board.Place(branches.digit[last], branches.band[last], branches.bit[last]);
             Run(board);
         }
     }
@@ -180,29 +534,47 @@ struct Search {
 // The board of the grid's givens, or false when two givens clash or a value is above 9.
 bool StartBoard(const DigitGrid& grid, Board& board)
 {
-    board.candidates.fill(AllDigits);
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int digit = grid[cell % 9][cell / 9];
-        if (digit <= 0) continue;
-        if (digit > 9 || !(board.candidates[cell] & Bit(digit))) return false;
-        board.Place(cell, digit);
-    }
-    return !board.broken;
+    for (auto& plane : board.places) plane.fill(AllBandCells);
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col) {
+            const int digit = grid[col][row];
+            if (digit <= 0) continue;
+            const int band = row / 3;
+            const int bit = 9 * (row % 3) + col;
+            if (digit > 9 || !(board.places[digit - 1][band] >> bit & 1) || (board.solved[band] >> bit & 1))
+                return false;
+            board.Place(digit - 1, band, bit);
+        }
+    return true;
 }
 
 }  // namespace
 
-SolutionCount CountSolutions(const DigitGrid& grid, int limit)
+SolutionCount CountSolutions(const DigitGrid& grid, int limit, const std::function<bool()>& keepGoing)
 {
-    Search search{limit, nullptr, {}};
-    Board board;
-    if (limit > 0 && StartBoard(grid, board)) search.Run(board);
-    return search.result;
+    Board start;
+    if (limit <= 0 || !StartBoard(grid, start)) return {};
+    // Most grids are done within the first search's first steps. A sparse grid with many
+    // solutions may hide them all behind one early branch that takes long to refute; short
+    // searches in shuffled orders then usually find them at once. Solutions found by any one
+    // search are distinct, so a search that reaches the limit settles the count; otherwise the
+    // last search runs to its end.
+    std::mt19937 order(1);
+    constexpr std::array<long, 4> stepLimits = {150, 100, 200, 400};
+    for (std::size_t attempt = 0; attempt <= stepLimits.size(); ++attempt) {
+        const bool last = attempt == stepLimits.size();
+        Search search{limit, attempt == 0 || last ? nullptr : &order, &keepGoing, true, -1, {}};
+        search.stepLimit = last ? -1 : stepLimits[attempt];
+        Board board = start;
+        search.Run(board);
+        if (last || search.result.Stopped || search.result.Count >= limit || !search.gaveUp) return search.result;
+    }
+    return {};
 }
 
 DigitGrid RandomSolvedGrid(std::mt19937& random)
 {
-    Search search{1, &random, {}};
+    Search search{1, &random, nullptr, false, -1, {}};
     Board board;
     StartBoard(DigitGrid{}, board);
     search.Run(board);

@@ -3,6 +3,7 @@
 // Tip, Teste) never call it.
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "game/board_types.h"
@@ -13,11 +14,15 @@ struct SolutionCount {
     int Count = 0;
     // The first solution found; the one solution when Count is 1 and the limit is above 1.
     DigitGrid Solution{};
+    // The caller's keepGoing answered false: the search ended early, and Count says nothing.
+    bool Stopped = false;
 };
 
 // Counts the completions of the grid (1..9 a given digit, 0 or below an empty cell) up to the
 // limit. A grid with two equal digits in a row, column or block, or a value above 9, has none.
-SolutionCount CountSolutions(const DigitGrid& grid, int limit = 2);
+// keepGoing, when given, is asked at every step of the search, the first one included; when it
+// answers false the search stops.
+SolutionCount CountSolutions(const DigitGrid& grid, int limit = 2, const std::function<bool()>& keepGoing = {});
 
 // A completely filled valid grid, drawn by the same search with the digits of every branch
 // tried in a random order.

@@ -96,23 +96,36 @@ std::vector<std::string> DuplicateDigits(const DigitGrid& grid)
 
 PuzzleVerdict CheckPuzzle(const DigitGrid& start)
 {
+    return *CheckPuzzle(start, {});
+}
+
+std::optional<PuzzleVerdict> CheckPuzzle(const DigitGrid& start, const std::function<bool()>& keepGoing)
+{
     const std::vector<std::string> duplicates = DuplicateDigits(start);
     if (!duplicates.empty()) {
         std::string message;
         for (const std::string& sentence : duplicates) message += (message.empty() ? "" : "\n") + sentence;
-        return {PuzzleState::Conflict, message};
+        return PuzzleVerdict{PuzzleState::Conflict, message};
     }
-    switch (CountSolutions(start, 2).Count) {
+    const SolutionCount solutions = CountSolutions(start, 2, keepGoing);
+    if (solutions.Stopped) return std::nullopt;
+    switch (solutions.Count) {
     case 0:
-        return {PuzzleState::NoSolution, "Das Rätsel hat keine Lösung."};
+        return PuzzleVerdict{PuzzleState::NoSolution, "Das Rätsel hat keine Lösung."};
     case 1:
-        return {PuzzleState::OneSolution, "Das Rätsel hat genau eine Lösung."};
+        return PuzzleVerdict{PuzzleState::OneSolution, "Das Rätsel hat genau eine Lösung."};
     default:
-        return {PuzzleState::SeveralSolutions, "Das Rätsel hat mehr als eine Lösung."};
+        return PuzzleVerdict{PuzzleState::SeveralSolutions, "Das Rätsel hat mehr als eine Lösung."};
     }
 }
 
 PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid)
+{
+    return *CheckPosition(start, grid, {});
+}
+
+std::optional<PositionVerdict> CheckPosition(const DigitGrid& start, const DigitGrid& grid,
+                                             const std::function<bool()>& keepGoing)
 {
     static const PositionVerdict solvable{true, "Der Stand ist noch lösbar."};
     static const PositionVerdict lost{false, "Der Stand führt zu keiner Lösung mehr."};
@@ -127,6 +140,8 @@ PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid)
             else if (position[col][row] != given)
                 return lost;
         }
-    if (IsFilled(position)) return CountSolutions(position, 1).Count > 0 ? solved : lost;
-    return CountSolutions(position, 1).Count > 0 ? solvable : lost;
+    const SolutionCount solutions = CountSolutions(position, 1, keepGoing);
+    if (solutions.Stopped) return std::nullopt;
+    if (IsFilled(position)) return solutions.Count > 0 ? solved : lost;
+    return solutions.Count > 0 ? solvable : lost;
 }

@@ -3,6 +3,8 @@
 // completed. Both answer in German sentences for the message box.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,14 @@ std::vector<std::string> DuplicateDigits(const DigitGrid& grid);
 
 // The conflicts (one sentence a line), or else whether the puzzle has no, one or several solutions.
 PuzzleVerdict CheckPuzzle(const DigitGrid& start);
+// The same, with keepGoing asked at every step of the solver's search; nothing when it answers
+// false.
+std::optional<PuzzleVerdict> CheckPuzzle(const DigitGrid& start, const std::function<bool()>& keepGoing);
 
 // Whether the board, with the givens of the starting puzzle, can still be completed to a
 // solution of that puzzle; a full board that is a solution is "gelöst".
 PositionVerdict CheckPosition(const DigitGrid& start, const DigitGrid& grid);
+// The same, with keepGoing asked at every step of the solver's search; nothing when it answers
+// false.
+std::optional<PositionVerdict> CheckPosition(const DigitGrid& start, const DigitGrid& grid,
+                                             const std::function<bool()>& keepGoing);

@@ -9,6 +9,8 @@ program=$(realpath "$1")
 version=$2
 
 work=$(mktemp -d)
+# The program's settings and its autosave stay in the run's own folder.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 xvfb_pid=
 program_pid=
 cleanup() {

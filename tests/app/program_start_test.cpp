@@ -1,10 +1,12 @@
 // The real program as it starts: it ignores SIGXFSZ, so that a save over the file-size limit
-// is an error in the box and not the end of the process with the game unsaved.
+// is an error in the box and not the end of the process with the game unsaved; and it keeps its
+// settings and its autosave in folders named after itself.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -50,6 +52,51 @@ TEST(ProgramStart, IgnoresTheFileSizeSignal)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(stillRunning) << "the program ended at its start";
     EXPECT_TRUE(ignored);
+}
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ProgramStart, KeepsSettingsAndAutosaveInItsOwnFolders)
+{
+    char pattern[] = "/tmp/tessarin-start-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path home = pattern;
+    const fs::path game = home / "buch1.sud";
+    std::ofstream(game, std::ios::binary) << "53--7----\r\n6--195---\r\n-98----6-\r\n8---6---3\r\n4--8-3--1\r\n"
+                                             "7---2---6\r\n-6----28-\r\n---419--5\r\n----8--79\r\n\r\n[C1]=4\r\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::execl(TESSARIN_PROGRAM, "tessarin", game.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // The opened game goes into "Zuletzt geöffnet" and into the autosave at once.
+    const fs::path settings = home / "config/tessarin/Tessarin/Tessarin.conf";
+    const fs::path index = home / "data/Tessarin/Tessarin/index.txt";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto written = [&] {
+        return Slurp(settings).find(game.string()) != std::string::npos &&
+               Slurp(index).find("\tbuch1\t" + game.string()) != std::string::npos;
+    };
+    while (!written() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_NE(Slurp(settings).find(game.string()), std::string::npos) << Slurp(settings);
+    EXPECT_NE(Slurp(index).find("\tbuch1\t" + game.string()), std::string::npos) << Slurp(index);
+    fs::remove_all(home);
 }
 
 }  // namespace

@@ -109,6 +109,25 @@ private slots:
         QVERIFY(CellShows(*window, 2, 0, Qt::black));
     }
 
+    // The path is taken in its plain form: the caption and the next save's preset name the file
+    // without the detour through the sub-folder.
+    void DroppedPathWithDetourIsCleaned()
+    {
+        DragSource source;
+        const QString plain = source.File(QStringLiteral("heute.sud")).toLocalFile();
+        QVERIFY(QDir(source.dir.path()).mkdir(QStringLiteral("sub")));
+        const QUrl detour = QUrl::fromLocalFile(source.dir.path() + QStringLiteral("/sub/../heute.sud"));
+        WindowFixture f;
+        auto window = f.Start();
+
+        QVERIFY(DragOnto(Surface(*window), *Urls({detour})));
+        QVERIFY(f.errors.isEmpty());
+        QCOMPARE(QString::fromStdString(window->Game().GameFileName), plain);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velkaro Tessarin    -    ") + source.dir.filePath(QStringLiteral("heute")));
+        window->Speichern1Click();
+        QCOMPARE(f.savePresets, QStringList{plain});
+    }
+
     void DroppedDamagedFileShowsTheErrorAndKeepsTheGame()
     {
         DragSource source;

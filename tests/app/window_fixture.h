@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -16,6 +17,19 @@
 #include "view/board_view.h"
 
 inline void Type(TForm1& window, const QString& text);
+
+// The window keeps its settings and its autosave in the user's folders; a test program keeps
+// them in a private folder of its own, set before the first window reads a setting.
+inline void UsePrivateUserFolders()
+{
+    static QTemporaryDir home;
+    static const bool set = [] {
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+        return true;
+    }();
+    (void)set;
+}
 
 struct WindowFixture {
     int beeps = 0;
@@ -30,9 +44,11 @@ struct WindowFixture {
     int printDialogs = 0;
     std::optional<QString> exportAnswer;
     QStringList exportSuffixes;
+    int busyDialogDelayMs = 400;
 
     WindowSeams Seams()
     {
+        UsePrivateUserFolders();
         WindowSeams seams;
         seams.Beep = [this] { ++beeps; };
         seams.AskOpenFileName = [this](QWidget*) { return openAnswer; };
@@ -56,6 +72,7 @@ struct WindowFixture {
             exportSuffixes << suffix;
             return exportAnswer;
         };
+        seams.BusyDialogDelayMs = busyDialogDelayMs;
         return seams;
     }
 

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 
 #include "app/busy_wait.h"
 #include "app/digit_panel.h"
@@ -130,7 +131,7 @@ private slots:
         for (const QAction* action : Child<QMenu>(*window, "Bearbeiten1")->actions())
             edit << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(edit, (QStringList{"Rü&ckgängig|Ctrl+Z", "&Wiederherstellen|Ctrl+Y", "|", "Rätsel &einfügen|Ctrl+V", "Rätsel &kopieren|Ctrl+C", "&Stand kopieren|", "|",
-                                    "Rätsel &prüfen|", "Stand p&rüfen|"}));
+                                    "Rätsel &prüfen|", "Stand p&rüfen|", "|", "Mit der &Tastatur spielen|F6"}));
         QVERIFY(AccessLettersDiffer(Child<QMenu>(*window, "Bearbeiten1")->actions()));
     }
 
@@ -307,6 +308,57 @@ private slots:
         QVERIFY(MemoLines(*window).isEmpty());
         QVERIFY(!BoardShowsRed(*window));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // With the dialog due at once, a timer presses its Abbrechen as soon as the window looks at
+    // its events: the check then ends without a word and leaves the game as it was. Without
+    // the press the dialog comes and goes and the answer follows.
+    void ChecksShowTheWaitAndCancelWithoutAWord_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Rätsel prüfen, cancelled") << "RaetselPruefen1" << true << QString();
+        QTest::newRow("Stand prüfen, cancelled") << "StandPruefen1" << true << QString();
+        QTest::newRow("Rätsel prüfen") << "RaetselPruefen1" << false << "Rätsel prüfen|Das Rätsel hat genau eine Lösung.";
+        QTest::newRow("Stand prüfen") << "StandPruefen1" << false << "Stand prüfen|Der Stand ist noch lösbar.";
+    }
+
+    void ChecksShowTheWaitAndCancelWithoutAWord()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, cancel);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.busyDialogDelayMs = 0;
+        auto window = f.Start();
+        PasteNewspaperAndPlay(*window);
+        const QStringList lines = MemoLines(*window);
+        const DigitGrid grid = window->Game().Grid;
+        const QImage board = window->BoardImage();
+
+        QString labelSeen;
+        bool cursorSeen = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = window->findChild<QProgressDialog*>();
+            if (!dialog) return;
+            labelSeen = dialog->labelText();
+            cursorSeen = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            if (cancel) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        Trigger(*window, action.toLatin1().constData());
+
+        QCOMPARE(labelSeen, action == "RaetselPruefen1" ? QStringLiteral("Das Rätsel wird geprüft …")
+                                                         : QStringLiteral("Der Stand wird geprüft …"));
+        QVERIFY(cursorSeen);
+        QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(window->findChild<QProgressDialog*>() == nullptr);
+        QCOMPARE(MemoLines(*window), lines);
+        QVERIFY(window->Game().Grid == grid);
+        QCOMPARE(window->Game().HistoryCount, 1);
+        QVERIFY(window->BoardImage() == board);
     }
 
     void ALongWaitShowsTheCursorThenADialogThatCancels()

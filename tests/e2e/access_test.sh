@@ -29,6 +29,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset AT_SPI_BUS_ADDRESS
 
 work=$(mktemp -d)
+# The program's settings and its autosave stay in the run's own folder.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi

@@ -25,6 +25,8 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
+# The program's settings and its autosave stay in the run's own folder.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 shot=$work/shot.png
 pid=
 cleanup() {

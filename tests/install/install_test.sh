@@ -88,6 +88,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb_pid=$!
 read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display QT_QPA_PLATFORM=xcb
+# The program's settings and its autosave stay in the run's own folder.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 # Started from elsewhere than the build, with nothing of it in the environment.
 (cd "$work" && exec env -u LD_LIBRARY_PATH "$prefix/games/tessarin" "$work/heute.sud") 2>"$work/stderr" &
 program_pid=$!

@@ -145,6 +145,28 @@ TEST(CountSolutions, TheUnsolvablePuzzlePassesTeste)
     EXPECT_FALSE(FailingUnitsOf(t.game()).Any());
 }
 
+// AI Escargot needs a search of several steps; the caller is asked at each, the first included.
+TEST(CountSolutions, AsksKeepGoingAtEveryStepAndStopsAtTheFirstNo)
+{
+    const DigitGrid puzzle = GridFromLine(HardestPuzzles[0].line);
+    int steps = 0;
+    const SolutionCount full = CountSolutions(puzzle, 2, [&] {
+        ++steps;
+        return true;
+    });
+    EXPECT_EQ(full.Count, 1);
+    EXPECT_FALSE(full.Stopped);
+    EXPECT_EQ(PuzzleLine(full.Solution), EscargotSolution);
+    ASSERT_GT(steps, 3);
+
+    for (const int allowed : {0, steps / 2, steps - 1}) {
+        int asked = 0;
+        const SolutionCount cut = CountSolutions(puzzle, 2, [&] { return ++asked <= allowed; });
+        EXPECT_TRUE(cut.Stopped) << allowed;
+        EXPECT_EQ(asked, allowed + 1);
+    }
+}
+
 TEST(RandomSolvedGrid, FollowsTheRulesAndDependsOnTheSeed)
 {
     std::set<std::string> grids;

@@ -74,6 +74,19 @@ TEST_P(CheckPuzzleTable, SaysWhichHolds)
     EXPECT_EQ(verdict.Message, GetParam().message);
 }
 
+TEST_P(CheckPuzzleTable, SaysTheSameWhenTheCallerLetsItRun)
+{
+    int asked = 0;
+    const std::optional<PuzzleVerdict> verdict = CheckPuzzle(GridFromLine(GetParam().line), [&] {
+        ++asked;
+        return true;
+    });
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->State, GetParam().state);
+    EXPECT_EQ(verdict->Message, GetParam().message);
+    EXPECT_EQ(asked > 0, GetParam().state != PuzzleState::Conflict) << "only the solver asks";
+}
+
 INSTANTIATE_TEST_SUITE_P(Puzzles, CheckPuzzleTable, testing::ValuesIn(puzzleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,6 +125,14 @@ TEST_P(CheckPositionTable, SaysWhetherTheBoardCanStillBeCompleted)
     EXPECT_EQ(verdict.Message, GetParam().message);
 }
 
+TEST_P(CheckPositionTable, SaysTheSameWhenTheCallerLetsItRun)
+{
+    const std::optional<PositionVerdict> verdict =
+        CheckPosition(GridFromLine(NewspaperLine), GridFromLine(GetParam().grid), [] { return true; });
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->Solvable, GetParam().solvable);
+}
+
 INSTANTIATE_TEST_SUITE_P(Positions, CheckPositionTable, testing::ValuesIn(positionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -119,6 +140,20 @@ TEST(CheckPosition, ABoardOfAnAmbiguousPuzzleIsSolvableWhileOneCompletionFits)
 {
     const DigitGrid start{};
     EXPECT_TRUE(CheckPosition(start, GridFromLine(NewspaperLine)).Solvable);
+}
+
+// A "no" from the caller ends a check that needs the solver with no verdict; equal digits and an
+// overwritten given are answered without it.
+TEST(Checks, GiveNoVerdictWhenTheCallerStopsTheSolver)
+{
+    const auto stop = [] { return false; };
+    const DigitGrid newspaper = GridFromLine(NewspaperLine);
+    EXPECT_FALSE(CheckPuzzle(newspaper, stop).has_value());
+    EXPECT_FALSE(CheckPuzzle(DigitGrid{}, stop).has_value());
+    EXPECT_FALSE(CheckPosition(newspaper, newspaper, stop).has_value());
+
+    EXPECT_EQ(CheckPuzzle(GridFromLine(WithCells(Empty, {{0, '5'}, {1, '5'}})), stop)->State, PuzzleState::Conflict);
+    EXPECT_FALSE(CheckPosition(newspaper, GridFromLine(WithCells(std::string(NewspaperLine), {{0, '4'}})), stop)->Solvable);
 }
 
 }  // namespace
