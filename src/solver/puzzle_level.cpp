@@ -75,7 +75,6 @@ PuzzleLevel RatePuzzle(const DigitGrid& puzzle)
     RepeatSingles(game);
     if (IsFull(game)) return PuzzleLevel::Easy;
     TypeGivens(game, puzzle);
-    NullCanvas canvas;
-    SolveAll(game, canvas);
+    SolveAll(game);
     return IsFull(game) ? PuzzleLevel::Medium : PuzzleLevel::Hard;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzles.h"
+#include "game/given_entry.h"
 #include "game/puzzle_text.h"
 #include "solver/auto_solve.h"
 #include "solver/exact_solver.h"
@@ -54,18 +55,11 @@ bool IsFull(const GameState& game)
     return true;
 }
 
-void TypeGrid(TestGame& t, const DigitGrid& puzzle)
-{
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (puzzle[col][row] != 0) t->SetDigit(col, row, puzzle[col][row]);
-}
-
 // What a player gets by pressing X, Y and Einzelne until nothing changes any more.
 bool ButtonsXYEinzelneFinish(const DigitGrid& puzzle)
 {
     TestGame t;
-    TypeGrid(t, puzzle);
+    EnterGivens(t.game(), puzzle);
     for (DigitGrid before{}; before != t->Grid;) {
         before = t->Grid;
         StepX(t.game());
@@ -79,9 +73,8 @@ bool ButtonsXYEinzelneFinish(const DigitGrid& puzzle)
 bool ButtonAlleFinishes(const DigitGrid& puzzle)
 {
     TestGame t;
-    TypeGrid(t, puzzle);
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
+    EnterGivens(t.game(), puzzle);
+    StepSolve(t.game());
     return IsFull(t.game());
 }
 
