@@ -14,13 +14,12 @@ void BM_SolveAll(benchmark::State& state)
     TestGame t(NewspaperPuzzle);
     const DigitGrid grid = t->Grid;
     const CandidateSet candidates = t->Candidates;
-    NullCanvas canvas;
     for (auto _ : state) {
         state.PauseTiming();
         t->Grid = grid;
         t->Candidates = candidates;
         state.ResumeTiming();
-        SolveAll(t.game(), canvas);
+        SolveAll(t.game());
         benchmark::DoNotOptimize(t->Grid);
     }
 }
@@ -31,9 +30,8 @@ BENCHMARK(BM_SolveAll)->Unit(benchmark::kMicrosecond);
 void BM_TwinAnalysisFreshBoard(benchmark::State& state)
 {
     TestGame t;
-    NullCanvas canvas;
     for (auto _ : state) {
-        TwinAnalysis(t.game(), canvas);
+        StrikeTwins(t.game());
         benchmark::DoNotOptimize(t->Candidates);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "bare_search.h"
 #include "solver/unit_matching.h"
+#include "view/board_marks.h"
 #include "test_game.h"
 
 namespace {

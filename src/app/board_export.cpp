@@ -6,14 +6,15 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
+#include "app/caption.h"
+#include "app/file_names.h"
 #include "files/atomic_file.h"
 #include "game/errors.h"
 
 QString PageTitle(const std::string& gameFileName, const QDate& date)
 {
-    const QString name = gameFileName.empty()
-                             ? QStringLiteral("Neues Spiel")
-                             : QFileInfo(QFile::decodeName(QByteArray::fromStdString(gameFileName))).completeBaseName();
+    const QString name = gameFileName.empty() ? QString::fromUtf8(UnsavedGameName)
+                                              : QFileInfo(ToQString(gameFileName)).completeBaseName();
     return name + QStringLiteral(" – ") + date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -43,15 +44,15 @@ QByteArray BoardPdf(const GameFields& game, bool showCandidates, const BoardPage
 
 QByteArray BoardPictureFile(const QString& fileName, const GameFields& game, bool showCandidates)
 {
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return BoardSvg(game, showCandidates, PictureSide);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    BoardPicture(game, showCandidates, PictureSide).save(&buffer, "PNG");
-    return bytes;
+    const std::optional<QByteArray> bytes = fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+                                                ? BoardSvg(game, showCandidates, PictureSide)
+                                                : BoardPng(game, showCandidates, PictureSide);
+    // Raised before the file is touched, as for a PDF page: an old file stays as it was.
+    if (!bytes) throw IoError("Bild nicht erzeugt");
+    return *bytes;
 }
 
 void WriteExportFile(const QString& path, const QByteArray& bytes)
 {
-    ReplaceFileContent(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    ReplaceFileContent(ToPathBytes(path), std::string_view(bytes.constData(), bytes.size()));
 }

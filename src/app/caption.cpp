@@ -9,5 +9,10 @@ std::string CaptionFor(const std::string& gameFileName)
         --end;
         while (end > 0 && (static_cast<unsigned char>(gameFileName[end]) & 0xC0) == 0x80) --end;
     }
-    return "Velkaro Tessarin    -    " + gameFileName.substr(0, end);
+    return CaptionOf(std::string_view(gameFileName).substr(0, end));
+}
+
+std::string CaptionOf(std::string_view shownName)
+{
+    return std::string(ProgramCaption) + "    -    " + std::string(shownName);
 }

@@ -32,6 +32,7 @@
 #include "app/caption.h"
 #include "app/digit_panel.h"
 #include "app/explain_window.h"
+#include "app/file_names.h"
 #include "app/help_window.h"
 #include "app/key_preview.h"
 #include "app/more_help_window.h"
@@ -50,8 +51,6 @@
 #include "solver/puzzle_generator.h"
 #include "solver/singles.h"
 #include "solver/step_explainer.h"
-#include "solver/twin_analysis.h"
-#include "solver/unit_matching.h"
 #include "view/board_marks.h"
 #include "view/board_view.h"
 #include "view/mark_reader.h"
@@ -59,7 +58,7 @@
 
 namespace {
 
-const QString FirstCaption = QStringLiteral("Velkaro Tessarin");
+const QString FirstCaption = QString::fromUtf8(ProgramCaption);
 const QColor ButtonFace(240, 240, 240);
 
 class SeamBeeper : public Beeper {
@@ -92,16 +91,6 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(left, top, width, height);
     return widget;
-}
-
-QString ToQString(const std::string& bytes)
-{
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-std::string ToPathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
 }
 
 // The path of a drag that carries exactly one local regular file named "*.sud"; folders, text,
@@ -539,7 +528,16 @@ void TForm1::dropEvent(QDropEvent* event)
 
 void TForm1::FormPaint(Canvas& canvas)
 {
-    if (!BannerVisible()) Guarded([&] { DrawBoard(canvas); });
+    if (BannerVisible()) return;
+    // No box may open inside a paint event, with its painters active: the error is told once
+    // the paint is over, through the handlers' guard.
+    try {
+        DrawBoard(canvas);
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            this, [this, error = std::current_exception()] { Guarded([&] { std::rethrow_exception(error); }); },
+            Qt::QueuedConnection);
+    }
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton, int x, int y)
@@ -604,7 +602,7 @@ void TForm1::Neu1Click()
         Label1->hide();
         game_->ClearBoard();
         ShowPlayControls(true);
-        setWindowTitle(QStringLiteral("Velkaro Tessarin    -    Neue Datei"));
+        setWindowTitle(QString::fromStdString(CaptionOf(UnsavedGameName)));
         game_->GameFileName.clear();
         DrawBoard();
         StartAutosave(std::exchange(nextGameTitle_, QString()));
@@ -712,7 +710,7 @@ void TForm1::Button2Click()
 {
     Guarded([this] {
         DrawOnBoard([this](Canvas& canvas) {
-            StepSolve(*game_, canvas);
+            StepSolve(*game_);
             DrawBoard(canvas);
         });
         GameChanged();
@@ -796,6 +794,16 @@ void TForm1::RaetselEinfuegenClick()
         if (!parsed.Grid) {
             seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Rätsel einfügen"),
                                QString::fromStdString(parsed.Error));
+            return;
+        }
+        // Typed in with "Unmögliche sperren" ticked, the second of two equal digits would be
+        // dropped without a word, and the pasted puzzle silently changed.
+        const std::vector<std::string> duplicates = DuplicateDigits(*parsed.Grid);
+        if (!duplicates.empty()) {
+            QStringList sentences;
+            for (const std::string& sentence : duplicates) sentences << QString::fromStdString(sentence);
+            seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Rätsel einfügen"),
+                               sentences.join(QLatin1Char('\n')));
             return;
         }
         nextGameTitle_ = QStringLiteral("Eingefügtes Rätsel");

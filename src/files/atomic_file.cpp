@@ -149,7 +149,9 @@ void ReplaceFileContent(const std::string& path, std::string_view bytes)
     // Renaming would replace a file that may not be written, so ask first as writing would.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) ThrowIoError();
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A name of its own fixed length: one made from the target's name would pass the limit of
+    // a name's length for the longest valid names.
+    std::string temporary = (folder / ".tessarin-XXXXXX").string();
     FileHandle file(::mkstemp(temporary.data()));
     if (file.Get() < 0) ThrowIoError();
     try {

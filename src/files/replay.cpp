@@ -7,7 +7,6 @@
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
-#include "view/canvas.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ public:
         case LineKind::Singles:
             return Pass(line, SinglesPrefix, StepSingles);
         case LineKind::Solve:
-            return StepSolve(game_, marks_);
+            return StepSolve(game_);
         }
     }
 
@@ -58,7 +57,7 @@ private:
         step(game_);
         for (int analyses = 1; analyses <= MostTwinAnalyses && !RebuiltAsSaved(saved); ++analyses) {
             before.TakeBackStep(game_);
-            for (int i = 0; i < analyses; ++i) TwinAnalysis(game_, marks_);
+            for (int i = 0; i < analyses; ++i) StrikeTwins(game_);
             step(game_);
         }
         if (RebuiltAsSaved(saved)) return;
@@ -74,7 +73,6 @@ private:
     }
 
     GameState& game_;
-    NullCanvas marks_;  // the marks of replayed steps are never seen
     std::optional<ReplayDifference> firstDifference_;
 };
 

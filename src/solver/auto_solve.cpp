@@ -4,7 +4,6 @@
 #include "game/steps.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
-#include "view/board_marks.h"
 
 namespace {
 
@@ -12,22 +11,22 @@ constexpr int SolveCycles = 81;
 
 }  // namespace
 
-void SolveAll(GameState& game, Canvas& canvas)
+void SolveAll(GameState& game)
 {
     // Always every cycle, even when the board is full or a cycle changed nothing.
     for (int cycle = 0; cycle < SolveCycles; ++cycle) {
         SolveRows(game);
         SolveCols(game);
         SolveSingles(game);
-        TwinAnalysis(game, canvas);
+        StrikeTwins(game);
     }
 }
 
-void StepSolve(GameState& game, Canvas& canvas)
+void StepSolve(GameState& game)
 {
     // The line goes into the protocol before the solving starts, as the step's own record.
     LogStep(game, [] { return std::string(SolveLine); });
-    SolveAll(game, canvas);
+    SolveAll(game);
 }
 
 std::vector<int> TipCells(GameState& game)
@@ -43,9 +42,4 @@ std::vector<int> TipCells(GameState& game)
     }
     game.PopHistory();
     return cells;
-}
-
-void ShowTip(GameState& game, Canvas& canvas)
-{
-    DrawTipCircles(canvas, TipCells(game));
 }

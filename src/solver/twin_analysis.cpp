@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "view/board_marks.h"
-
 namespace {
 
 struct BlockTallies {
@@ -72,9 +70,4 @@ TwinMarks StrikeTwins(GameState& game)
     for (int blockCol = 0; blockCol < 3; ++blockCol)
         for (int blockRow = 0; blockRow < 3; ++blockRow) AnalyseBlock(game, marks, 3 * blockCol, 3 * blockRow);
     return marks;
-}
-
-void TwinAnalysis(GameState& game, Canvas& canvas)
-{
-    DrawTwinMarks(canvas, StrikeTwins(game));
 }

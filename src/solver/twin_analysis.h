@@ -1,11 +1,27 @@
 // Zwilling: where a digit's flags inside a block lie in one row (or column) of it, the digit
-// is struck from that row (or column) outside the block, with a mark around each struck cell.
+// is struck from that row (or column) outside the block; the struck cells are the result.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/game_state.h"
-#include "view/board_marks.h"
+
+// A cell whose candidate Zwilling struck, and the line along which it was struck.
+struct TwinMark {
+    enum Direction { AlongRow, AlongColumn };
+    int Col = 0;
+    int Row = 0;
+    Direction Along = AlongRow;
+    friend bool operator==(const TwinMark&, const TwinMark&) = default;
+};
+
+// What one Zwilling analysis found: the struck cells in order, and the line of the last test
+// that held, whether it struck anything or not (the marks keep that line's colour).
+struct TwinMarks {
+    std::vector<TwinMark> Struck;
+    std::optional<TwinMark::Direction> LastLine;
+};
 
 // Strikes the candidates and returns the struck cells in the order they were struck.
 TwinMarks StrikeTwins(GameState& game);
-// StrikeTwins, then the marks around the struck cells.
-void TwinAnalysis(GameState& game, Canvas& canvas);

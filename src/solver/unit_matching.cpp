@@ -1,7 +1,5 @@
-// Teste: the matching test of rows, columns and blocks, and what it marks.
+// Teste: the matching test of rows, columns and blocks.
 #include "solver/unit_matching.h"
-
-#include "view/board_marks.h"
 
 namespace {
 
@@ -97,59 +95,7 @@ bool ColIsSatisfiable(const GameState& game, int col)
     return UnitHasMatching(game.Candidates, DigitFlags{}, col, 0, 0, UnitKind::Column);
 }
 
-bool TestRows(const GameState& game, Canvas& canvas)
+bool BlockIsSatisfiable(const GameState& game, int firstCol, int firstRow)
 {
-    bool allPass = true;
-    for (int row = 0; row < 9; ++row) {
-        const bool ok = RowIsSatisfiable(game, row);
-        DrawRowMark(canvas, row, ok);
-        allPass = allPass && ok;
-    }
-    return allPass;
-}
-
-bool TestCols(const GameState& game, Canvas& canvas)
-{
-    bool allPass = true;
-    for (int col = 0; col < 9; ++col) {
-        const bool ok = ColIsSatisfiable(game, col);
-        DrawColumnMark(canvas, col, ok);
-        allPass = allPass && ok;
-    }
-    return allPass;
-}
-
-bool TestBlocks(const GameState& game, Canvas& canvas)
-{
-    bool allPass = true;
-    for (int blockRow = 0; blockRow < 3; ++blockRow)
-        for (int blockCol = 0; blockCol < 3; ++blockCol) {
-            const int firstCol = 3 * blockCol;
-            const int firstRow = 3 * blockRow;
-            const bool ok = UnitHasMatching(game.Candidates, DigitFlags{}, firstCol, firstRow, 0, UnitKind::Block);
-            DrawBlockMark(canvas, firstCol, firstRow, ok);
-            allPass = allPass && ok;
-        }
-    return allPass;
-}
-
-bool CheckFirstBadStep(const GameState& game, Canvas& canvas)
-{
-    if (game.FirstBadStep <= 0) return true;
-    DrawImpossibleCircles(canvas, game.FirstBadCol, game.FirstBadRow);
-    return false;
-}
-
-bool TestPosition(const GameState& game, Canvas& canvas)
-{
-    bool ok = false;
-    if (CheckFirstBadStep(game, canvas)) {
-        // Every unit is tested and marked, whatever the others gave.
-        const bool rows = TestRows(game, canvas);
-        const bool cols = TestCols(game, canvas);
-        const bool blocks = TestBlocks(game, canvas);
-        ok = rows && cols && blocks;
-    }
-    if (!ok) DrawRedBoardFrame(canvas);
-    return ok;
+    return UnitHasMatching(game.Candidates, DigitFlags{}, firstCol, firstRow, 0, UnitKind::Block);
 }

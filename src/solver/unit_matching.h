@@ -1,11 +1,10 @@
 // Teste: whether every row, column and block can still get nine different digits from its
-// cells' candidate flags, and the marks that show the answer on the board.
+// cells' candidate flags.
 #pragma once
 
 #include <array>
 
 #include "game/game_state.h"
-#include "view/canvas.h"
 
 // Digits already given to a cell of the unit under test, indexed 1..9.
 using DigitFlags = std::array<bool, 10>;
@@ -19,14 +18,6 @@ bool UnitHasMatching(const CandidateSet& candidates, DigitFlags used, int baseCo
 
 bool RowIsSatisfiable(const GameState& game, int row);
 bool ColIsSatisfiable(const GameState& game, int col);
-
-// Each tests all nine units and marks each one green or red; true when all pass.
-bool TestRows(const GameState& game, Canvas& canvas);
-bool TestCols(const GameState& game, Canvas& canvas);
-bool TestBlocks(const GameState& game, Canvas& canvas);
-// True when no impossible placement is recorded; otherwise circles its cell in red.
-bool CheckFirstBadStep(const GameState& game, Canvas& canvas);
-
-// Teste without its timer: the circles or the unit marks, then the red board frame when
-// anything is wrong. True when all is well.
-bool TestPosition(const GameState& game, Canvas& canvas);
+// The block whose top-left cell is (firstCol, firstRow). Unlike a row or column, a block is
+// searched at once, without first asking whether each digit has a cell in it.
+bool BlockIsSatisfiable(const GameState& game, int firstCol, int firstRow);

@@ -1,6 +1,9 @@
-// The geometry and the pens of the marks of Teste, Tip and Zwilling.
+// The geometry and the pens of the marks of Teste, Tip and Zwilling, and the commands that
+// draw them.
 #include "view/board_marks.h"
 
+#include "solver/auto_solve.h"
+#include "solver/unit_matching.h"
 #include "view/board_view.h"
 
 namespace {
@@ -86,4 +89,70 @@ void DrawRedBoardFrame(Canvas& canvas)
     canvas.LineTo(right, bottom);
     canvas.LineTo(left, bottom);
     canvas.LineTo(left, top);
+}
+
+void TwinAnalysis(GameState& game, Canvas& canvas)
+{
+    DrawTwinMarks(canvas, StrikeTwins(game));
+}
+
+void ShowTip(GameState& game, Canvas& canvas)
+{
+    DrawTipCircles(canvas, TipCells(game));
+}
+
+namespace {
+
+// Tests nine units in order (blocks in reading order) and marks each; true when all pass.
+template <class Verdict, class Mark>
+bool TestNineUnits(Verdict&& passes, Mark&& mark)
+{
+    bool allPass = true;
+    for (int unit = 0; unit < 9; ++unit) {
+        const bool ok = passes(unit);
+        mark(unit, ok);
+        allPass = allPass && ok;
+    }
+    return allPass;
+}
+
+}  // namespace
+
+bool TestRows(const GameState& game, Canvas& canvas)
+{
+    return TestNineUnits([&](int row) { return RowIsSatisfiable(game, row); },
+                         [&](int row, bool ok) { DrawRowMark(canvas, row, ok); });
+}
+
+bool TestCols(const GameState& game, Canvas& canvas)
+{
+    return TestNineUnits([&](int col) { return ColIsSatisfiable(game, col); },
+                         [&](int col, bool ok) { DrawColumnMark(canvas, col, ok); });
+}
+
+bool TestBlocks(const GameState& game, Canvas& canvas)
+{
+    return TestNineUnits([&](int block) { return BlockIsSatisfiable(game, 3 * (block % 3), 3 * (block / 3)); },
+                         [&](int block, bool ok) { DrawBlockMark(canvas, 3 * (block % 3), 3 * (block / 3), ok); });
+}
+
+bool CheckFirstBadStep(const GameState& game, Canvas& canvas)
+{
+    if (game.FirstBadStep <= 0) return true;
+    DrawImpossibleCircles(canvas, game.FirstBadCol, game.FirstBadRow);
+    return false;
+}
+
+bool TestPosition(const GameState& game, Canvas& canvas)
+{
+    bool ok = false;
+    if (CheckFirstBadStep(game, canvas)) {
+        // Every unit is tested and marked, whatever the others gave.
+        const bool rows = TestRows(game, canvas);
+        const bool cols = TestCols(game, canvas);
+        const bool blocks = TestBlocks(game, canvas);
+        ok = rows && cols && blocks;
+    }
+    if (!ok) DrawRedBoardFrame(canvas);
+    return ok;
 }

@@ -1,27 +1,13 @@
 // The marks that Teste, Tip and Zwilling draw on top of the board: where each kind stands
-// around CellCentre and with which pen or brush. The commands decide what to mark.
+// around CellCentre and with which pen or brush; and the commands Teste, Tip and Zwilling
+// themselves, which ask the solver what to mark and draw it.
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "game/game_state.h"
+#include "solver/twin_analysis.h"
 #include "view/canvas.h"
-
-// A cell whose candidate Zwilling struck, and the line along which it was struck.
-struct TwinMark {
-    enum Direction { AlongRow, AlongColumn };
-    int Col = 0;
-    int Row = 0;
-    Direction Along = AlongRow;
-    friend bool operator==(const TwinMark&, const TwinMark&) = default;
-};
-
-// What one Zwilling analysis marks: the struck cells in order, and the line of the last test
-// that held, whether it struck anything or not: the pen keeps that line's colour.
-struct TwinMarks {
-    std::vector<TwinMark> Struck;
-    std::optional<TwinMark::Direction> LastLine;
-};
 
 // Zwilling: a blue ellipse, wider than high, around a cell struck along its row; a green one,
 // higher than wide, along its column. The pen is left 1 pixel wide even when nothing is
@@ -42,3 +28,21 @@ void DrawBlockMark(Canvas& canvas, int firstCol, int firstRow, bool passes);
 void DrawImpossibleCircles(Canvas& canvas, int col, int row);
 // Teste: the red frame around the whole board when anything is wrong.
 void DrawRedBoardFrame(Canvas& canvas);
+
+// Zwilling: StrikeTwins, then the marks around the struck cells.
+void TwinAnalysis(GameState& game, Canvas& canvas);
+
+// Tip: TipCells, circled on the board. The window paints the board first and starts its
+// repaint timer afterwards.
+void ShowTip(GameState& game, Canvas& canvas);
+
+// Each tests all nine units and marks each one green or red; true when all pass.
+bool TestRows(const GameState& game, Canvas& canvas);
+bool TestCols(const GameState& game, Canvas& canvas);
+bool TestBlocks(const GameState& game, Canvas& canvas);
+// True when no impossible placement is recorded; otherwise circles its cell in red.
+bool CheckFirstBadStep(const GameState& game, Canvas& canvas);
+
+// Teste without its timer: the circles or the unit marks, then the red board frame when
+// anything is wrong. True when all is well.
+bool TestPosition(const GameState& game, Canvas& canvas);

@@ -55,24 +55,40 @@ QImage BoardPicture(const GameFields& game, bool showCandidates, int side)
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintBoardPicture(painter, QRectF(0, 0, side, side), game, showCandidates);
+    // An image that could not be made (no memory for it) takes no painter: it stays null.
+    QPainter painter;
+    if (painter.begin(&image)) PaintBoardPicture(painter, QRectF(0, 0, side, side), game, showCandidates);
     return image;
 }
 
-QByteArray BoardSvg(const GameFields& game, bool showCandidates, int side)
+bool PaintBoardSvg(QIODevice& device, const GameFields& game, bool showCandidates, int side)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
     QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
+    generator.setOutputDevice(&device);
     generator.setSize(QSize(side, side));
     generator.setViewBox(QRect(0, 0, side, side));
     generator.setTitle(QStringLiteral("Tessarin"));
-    QPainter painter(&generator);
+    QPainter painter;
+    if (!painter.begin(&generator)) return false;
     painter.fillRect(QRect(0, 0, side, side), Qt::white);
     PaintBoardPicture(painter, QRectF(0, 0, side, side), game, showCandidates);
-    painter.end();
+    return painter.end();
+}
+
+std::optional<QByteArray> BoardPng(const GameFields& game, bool showCandidates, int side)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!BoardPicture(game, showCandidates, side).save(&buffer, "PNG")) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QByteArray> BoardSvg(const GameFields& game, bool showCandidates, int side)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!PaintBoardSvg(buffer, game, showCandidates, side)) return std::nullopt;
     return bytes;
 }
 

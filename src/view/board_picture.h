@@ -6,9 +6,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "game/game_state.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -17,10 +19,15 @@ class QPainter;
 // the frame of the selected cell.
 void PaintBoardPicture(QPainter& painter, const QRectF& target, const GameFields& game, bool showCandidates);
 
-// The board alone, drawn at side x side pixels.
+// The board alone, drawn at side x side pixels; a null image when it could not be made.
 QImage BoardPicture(const GameFields& game, bool showCandidates, int side);
-// The board alone as an SVG drawing of side x side pixels: rectangles, lines and text.
-QByteArray BoardSvg(const GameFields& game, bool showCandidates, int side);
+// The board alone as an SVG drawing of side x side pixels: rectangles, lines and text, written
+// to device. False when the drawing could not be written whole.
+bool PaintBoardSvg(QIODevice& device, const GameFields& game, bool showCandidates, int side);
+// The board alone, encoded: a PNG image or an SVG drawing of side x side pixels. Nothing
+// when the encoder or the painter failed.
+std::optional<QByteArray> BoardPng(const GameFields& game, bool showCandidates, int side);
+std::optional<QByteArray> BoardSvg(const GameFields& game, bool showCandidates, int side);
 
 // What a printed page shows besides the board.
 struct BoardPage {

@@ -29,4 +29,10 @@ TEST(CaptionFor, ShowsTheNameWithoutItsLastFourCharacters)
     for (const Case& c : cases) EXPECT_EQ(CaptionFor(c.fileName), prefix + c.shown) << c.fileName;
 }
 
+TEST(CaptionOf, NamesAnUnsavedGameNeueDatei)
+{
+    EXPECT_EQ(CaptionOf(UnsavedGameName), "Velkaro Tessarin    -    Neue Datei");
+    EXPECT_EQ(ProgramCaption, "Velkaro Tessarin");
+}
+
 }  // namespace

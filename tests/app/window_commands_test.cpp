@@ -15,24 +15,24 @@
 #include <stdexcept>
 
 #include "app/digit_panel.h"
+#include "app/file_names.h"
 #include "files/atomic_file.h"
 #include "test_game.h"
+#include "qt_test_helpers.h"
 #include "window_fixture.h"
 
 namespace {
-
-const QColor Green(0, 128, 0);
 
 // A game that was typed in, then played with one move and one X step.
 const char GameBytes[] =
     "53--7----\r\n6--195---\r\n-98----6-\r\n8---6---3\r\n4--8-3--1\r\n7---2---6\r\n-6----28-\r\n"
     "---419--5\r\n----8--79\r\n\r\n[C1]=4\r\nX:B8 B9 C5 C6 D6 G3 G5 G6 G8 H5 I3 I7 \r\n";
 
+// The bytes as the file of that name in the folder; its path.
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+    WriteFile(path, bytes);
     return path;
 }
 
@@ -43,12 +43,6 @@ std::unique_ptr<TForm1> StartWithOpenedGame(WindowFixture& f, const QTemporaryDi
     f.openAnswer = WriteFile(dir, QStringLiteral("alt.sud"), GameBytes);
     window->ffnen1Click();
     return window;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool RowMarkShows(const TForm1& window, const QColor& colour)
@@ -376,7 +370,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = WriteFile(dir, QStringLiteral("start.sud"), GameBytes);
         WindowFixture f;
-        auto window = f.Start(QFile::encodeName(path).toStdString());
+        auto window = f.Start(ToPathBytes(path));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(f.messages.isEmpty());
         QVERIFY(!window->BannerVisible());
@@ -397,7 +391,7 @@ private slots:
         const QStringList told{QStringLiteral("!Tessarin|Schritt 2 (X:) wurde beim Laden anders ausgeführt als gespeichert.")};
         for (const bool fromCommandLine : {false, true}) {
             WindowFixture f;
-            auto window = f.Start(fromCommandLine ? QFile::encodeName(path).toStdString() : std::string());
+            auto window = f.Start(fromCommandLine ? ToPathBytes(path) : std::string());
             f.openAnswer = path;
             if (!fromCommandLine) window->ffnen1Click();
             QCOMPARE(f.messages, told);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/help_window.h"
+#include "qt_test_helpers.h"
 #include "window_fixture.h"
 
 namespace {
@@ -104,14 +105,7 @@ private slots:
         QCOMPARE(bar.last()->objectName(), QStringLiteral("Hilfe1"));
         QCOMPARE(bar.at(bar.size() - 2)->objectName(), QStringLiteral("WeitereBefehle1"));
         QVERIFY(bar.last()->menu() == nullptr);
-        QSet<QChar> letters;
-        for (QAction* action : bar) {
-            const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
-            if (amp < 0) continue;
-            const QChar letter = action->text()[amp + 1].toLower();
-            QVERIFY2(!letters.contains(letter), qPrintable(action->text()));
-            letters << letter;
-        }
+        QVERIFY(AccessLettersDiffer(bar));
     }
 
     // A new user finds every command from inside the program: each item that the original

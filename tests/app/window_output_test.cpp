@@ -9,42 +9,15 @@
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
-#include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 
-#include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/board_export.h"
 #include "game/errors.h"
+#include "qt_test_helpers.h"
 #include "window_fixture.h"
 
 namespace {
-
-const QColor CellColour(232, 232, 255);
-const QColor Black(0, 0, 0);
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-}
-
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) qFatal("pdftotext failed on %s", qPrintable(path));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString Today()
 {
@@ -59,32 +32,6 @@ struct GameWithOneStep {
     GameWithOneStep() { window->Button3Click(); }
     QString PathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 };
-
-// Runs the work in a forked child that is the user "nobody", for whom permission bits count;
-// what it returned there, or "SKIP" when the child may not change its user.
-QString AsNobody(const std::function<QString()>& work)
-{
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) qFatal("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const passwd* nobody = ::getpwnam("nobody");
-        const QByteArray answer =
-            nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0
-                ? QByteArray("SKIP")
-                : work().toUtf8();
-        if (::write(pipeEnds[1], answer.constData(), answer.size()) < 0) ::_exit(2);
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray answer;
-    char buffer[256];
-    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, count);
-    ::close(pipeEnds[0]);
-    ::waitpid(child, nullptr, 0);
-    return QString::fromUtf8(answer);
-}
 
 }  // namespace
 
@@ -111,15 +58,7 @@ private slots:
 
         QList<QAction*> lettered = items;
         lettered << window->menuBar()->actions();
-        QSet<QChar> letters;
-        for (const QAction* action : lettered) {
-            const QString text = action->text();
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp < 0 || amp + 1 >= text.size()) continue;
-            const QChar letter = text[amp + 1].toLower();
-            QVERIFY2(!letters.contains(letter), qPrintable(text));
-            letters << letter;
-        }
+        QVERIFY(AccessLettersDiffer(lettered));
     }
 
     // Output, copying and the checks wait for a game; pasting starts one and is always there.
@@ -146,7 +85,9 @@ private slots:
         f.printTo = g.PathOf("druck.pdf");
         g.window->Drucken1Click();
         QString text = PdfText(*f.printTo);
-        QVERIFY2(text.contains(QStringLiteral("Neues Spiel – ") + Today()), qPrintable(text));
+        // The unsaved game goes by the name its caption shows.
+        QCOMPARE(g.window->windowTitle(), QStringLiteral("Velkaro Tessarin    -    Neue Datei"));
+        QVERIFY2(text.contains(QStringLiteral("Neue Datei – ") + Today()), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("9")));
         QVERIFY(!text.contains(QLatin1String("X:I1")));
 
@@ -232,6 +173,21 @@ private slots:
         QCOMPARE(ReadFile(target), QByteArray("alt"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("brett.pdf")});
+    }
+
+    // An error while the platform repaints opens no box inside the paint: it is told after.
+    void APaintErrorIsToldOnceThePaintIsOver()
+    {
+        WindowFixture f;
+        auto window = f.StartNewGame();
+        struct FailingCanvas : NullCanvas {
+            void FillRect(const TRect&) override { throw IoError("Zeichnen nicht möglich"); }
+        } canvas;
+
+        window->FormPaint(canvas);
+
+        QVERIFY(f.errors.isEmpty());
+        QTRY_COMPARE(f.errors, QStringList{ErrorBoxText(QStringLiteral("Zeichnen nicht möglich"))});
     }
 };
 

@@ -1,5 +1,6 @@
 // Puzzles in the window: the Bearbeiten menu (paste, copy, the two checks), Neues Rätsel in
 // Datei, and the protocol box keeping its own copy and paste keys.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/puzzle_level.h"
+#include "qt_test_helpers.h"
 #include "window_fixture.h"
 
 namespace {
@@ -78,18 +80,28 @@ bool BoardShowsRed(const TForm1& window)
     return false;
 }
 
-// The access letters of the menu's items, each once.
-bool AccessLettersDiffer(const QList<QAction*>& actions)
+// A puzzle with two equal digits in row 1 and in row 9, pasted during a game.
+void PasteWithEqualDigits(bool refuseImpossible)
 {
-    QSet<QChar> letters;
-    for (const QAction* action : actions) {
-        const int amp = action->text().indexOf(QLatin1Char('&'));
-        if (amp < 0 || amp + 1 >= action->text().size()) continue;
-        const QChar letter = action->text().at(amp + 1).toLower();
-        if (letters.contains(letter)) return false;
-        letters.insert(letter);
-    }
-    return true;
+    WindowFixture f;
+    auto window = f.Start();
+    PasteNewspaperAndPlay(*window);
+    Child<QCheckBox>(*window, "checkboxFalscheVerhindern")->setChecked(refuseImpossible);
+    const DigitGrid grid = window->Game().Grid;
+    const QStringList lines = MemoLines(*window);
+    QString twice = NewspaperText;
+    twice[1] = QLatin1Char('5');  // beside the 5 in A1
+    twice[80] = QLatin1Char('7');  // beside the 7 in H9
+
+    SetClipboard(twice);
+    Trigger(*window, "RaetselEinfuegen1");
+
+    QCOMPARE(f.messages, QStringList{QStringLiteral("!Rätsel einfügen|Die 5 steht zweimal in Zeile 1 (A1 und B1).\n"
+                                                    "Die 7 steht zweimal in Zeile 9 (H9 und I9).")});
+    QVERIFY(window->Game().Grid == grid);
+    QVERIFY(window->Game().StartGrid == GridFromLine(NewspaperLine));
+    QCOMPARE(MemoLines(*window), lines);
+    QCOMPARE(f.beeps, 0);
 }
 
 }  // namespace
@@ -189,6 +201,14 @@ private slots:
         QCOMPARE(window->Game().HistoryCount, 1);
         QCOMPARE(MemoLines(*window), lines);
         QCOMPARE(window->Game().CursorCol, 2);
+    }
+
+    // Typed in with "Unmögliche sperren" ticked, the second 5 would silently stay out; the
+    // answer is the same either way.
+    void PasteWithEqualDigitsInAUnitNamesThemAndChangesNothing()
+    {
+        for (const bool refuseImpossible : {true, false})
+            PasteWithEqualDigits(refuseImpossible);
     }
 
     void PasteBeforeAnyGameNeedsNoNeu()

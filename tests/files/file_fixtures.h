@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.h"
+#include "file_bytes.h"
 #include "game/game_state.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -30,9 +32,6 @@ public:
 private:
     std::string path_;
 };
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, std::string_view bytes);
 
 // Each line followed by the line end.
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n");
@@ -62,7 +61,3 @@ struct AlarmIfBlocked {
     ~AlarmIfBlocked() { ::alarm(0); }
 };
 
-// Runs the work in a forked child and returns what it returned there, so that a changed user
-// or resource limit ends with the child. With dropRoot, a child running as root first becomes
-// the user "nobody", for whom permission bits count; "SKIP" when that is not allowed.
-std::string RunInChild(const std::function<std::string()>& work, bool dropRoot = false);

@@ -12,6 +12,7 @@
 #include "file_fixtures.h"
 #include "files/game_file.h"
 #include "game/errors.h"
+#include "game/given_entry.h"
 #include "solver/auto_solve.h"
 #include "solver/singles.h"
 #include "solver/twin_analysis.h"
@@ -54,8 +55,7 @@ void PlayEveryKindOfLine(TestGame& t)
     StepY(t.game());
     StepSingles(t.game());
     t->AppendProtocolLine("Notiz: ab hier geraten");
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
     MoveAt(t, 4, 0, 7);
 }
 
@@ -244,9 +244,8 @@ TEST(LoadGame, RebuildsStepsThatFollowedTheZwillingAnalysisAsTheyWereSaved)
     for (const std::string actions : cases) {
         SCOPED_TRACE(actions);
         TestGame played(NewspaperPuzzle);
-        NullCanvas canvas;
         for (const char action : actions) {
-            if (action == 'Z') TwinAnalysis(played.game(), canvas);
+            if (action == 'Z') StrikeTwins(played.game());
             if (action == 'X') StepX(played.game());
             if (action == 'Y') StepY(played.game());
             if (action == 'E') StepSingles(played.game());
@@ -275,12 +274,13 @@ TEST(LoadGame, RebuildsRandomGamesOfZwillingThenAStepAsSaved)
         SCOPED_TRACE(game);
         std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         std::shuffle(digits.begin() + 1, digits.end(), random);
-        TestGame played;
+        DigitGrid givens{};
         for (int row = 0; row < 9; ++row)
             for (int col = 0; col < 9; ++col)
-                if (random() % 3 == 0) played->SetDigit(col, row, digits[solution[col][row]]);
-        NullCanvas canvas;
-        for (int analyses = 1 + random() % 3; analyses > 0; --analyses) TwinAnalysis(played.game(), canvas);
+                if (random() % 3 == 0) givens[col][row] = digits[solution[col][row]];
+        TestGame played;
+        EnterGivens(played.game(), givens);
+        for (int analyses = 1 + random() % 3; analyses > 0; --analyses) StrikeTwins(played.game());
         steps[random() % 3](played.game());
         const std::string text = GameFileText(played.game());
         TestGame loaded;

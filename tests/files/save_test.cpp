@@ -139,6 +139,25 @@ TEST(SaveGame, ReplacesAnExistingFileKeepingItsModeAndLeavingNoTemporary)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"partie.sud"});
 }
 
+// The longest names a folder takes: 255 bytes, also in UTF-8 with two bytes a letter.
+TEST(SaveGame, SavesUnderANameOfUpTo255Bytes)
+{
+    std::string umlauts;
+    for (int i = 0; i < 125; ++i) umlauts += "ä";
+    for (const std::string& name : {std::string(251, 'a') + ".sud", std::string(244, 'b') + ".sud", umlauts + "x.sud"}) {
+        SCOPED_TRACE(name.size());
+        TempFolder folder;
+        TestGame t;
+        t->AppendProtocolLine("Notiz");
+
+        SaveGame(t.game(), folder / name);
+        SaveGame(t.game(), folder / name);  // over the file the first save wrote
+
+        EXPECT_EQ(ReadBytes(folder / name), Repeat(EmptyGridLine, 9) + "\r\nNotiz\r\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+    }
+}
+
 TEST(SaveGame, SavesThroughASymbolicLinkAndKeepsTheLink)
 {
     TempFolder folder;
@@ -290,10 +309,7 @@ TEST(SaveGame, AStepUndoneAndRedoneSavesTheSameBytes)
     const Case cases[] = {
         {"X", [](TestGame& t) { StepX(t.game()); }},
         {"Alle",
-         [](TestGame& t) {
-             NullCanvas canvas;
-             StepSolve(t.game(), canvas);
-         }},
+         [](TestGame& t) { StepSolve(t.game()); }},
         {"a move",
          [](TestGame& t) {
              t->CursorCol = 8;

@@ -54,6 +54,9 @@ const std::vector<TextCase> puzzleTexts = {
      "│ . 6 . │ . . . │ 2 8 . │\n│ . . . │ 4 1 9 │ . . 5 │\n│ . . . │ . 8 . │ . 7 9 │\n"
      "└───────┴───────┴───────┘\n"},
     {"ByteOrderMark", "\xEF\xBB\xBF" + std::string(Newspaper)},
+    // Any division of the 81 cells into lines reads in reading order, three rows to a line too.
+    {"ThreeLinesOf27", std::string(Newspaper.substr(0, 27)) + "\n" + std::string(Newspaper.substr(27, 27)) + "\n" +
+                           std::string(Newspaper.substr(54)) + "\n"},
 };
 
 class PuzzleTextForms : public testing::TestWithParam<TextCase> {};

@@ -238,8 +238,7 @@ void PlayMove(TestGame& t, int col, int row, int digit)
 
 void PlaySolve(TestGame& t)
 {
-    NullCanvas canvas;
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
 }
 
 // Moves (one of them not a candidate), X after a Zwilling analysis, Y, Einzelne, notes and Alle.
@@ -248,8 +247,7 @@ const std::vector<std::function<void(TestGame&)>> EveryKindOfStep = {
     [](TestGame& t) { PlayMove(t, 2, 0, 2); },
     [](TestGame& t) {
         PlayMove(t, 3, 0, 8);  // A1 holds 8: the first impossible digit
-        NullCanvas canvas;
-        TwinAnalysis(t.game(), canvas);
+        StrikeTwins(t.game());
     },
     [](TestGame& t) {
         StepX(t.game());

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
+#include <memory>
 
 #include "game/errors.h"
+#include "game/given_entry.h"
 #include "solver/auto_solve.h"
 #include "puzzles.h"
 #include "solver/singles.h"
@@ -70,9 +71,8 @@ TEST(Alle, SolvesANewspaperPuzzleInOneStepThatOneUndoTakesBack)
     const DigitGrid solution = OnlySolution(NewspaperPuzzle);
     TestGame t(NewspaperPuzzle);
     const CandidateSet startCandidates = t->Candidates;
-    NullCanvas canvas;
 
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
 
     EXPECT_EQ(RowsOfGrid(t->Grid), RowsOfGrid(solution));
     EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
@@ -99,33 +99,42 @@ TEST(Alle, FinishesWithBlockLineEliminationsWhatSinglesLeave)
     ASSERT_LT(FilledCells(singlesOnly->Grid), 81) << "the puzzle should need more than singles";
 
     TestGame t(BlockLinePuzzle);
-    RecordingCanvas canvas;
-    SolveAll(t.game(), canvas);
+    SolveAll(t.game());
 
     EXPECT_EQ(RowsOfGrid(t->Grid), RowsOfGrid(OnlySolution(BlockLinePuzzle)));
-    EXPECT_FALSE(canvas.Calls(CanvasCall::Arc).empty()) << "the analysis marked what it struck";
     EXPECT_EQ(t->FirstBadStep, 0);
 }
 
-// The protocol line stands before the first mark of the analysis is drawn.
+// The protocol line stands before the solving starts: when the line arrives, the board is
+// still the puzzle as it was, and the step's snapshot is already taken.
 TEST(Alle, LogsItsLineBeforeItSolves)
 {
-    TestGame t(BlockLinePuzzle);
-    struct LinesAtFirstMark : NullCanvas {
-        const TestGame* game = nullptr;
-        std::vector<std::string> lines;
-        bool seen = false;
-        void Arc(int, int, int, int, int, int, int, int) override
+    struct BoardAtEachLine : ProtocolList {
+        const GameState* game = nullptr;
+        std::vector<DigitGrid> grids;
+        std::vector<int> historyCounts;
+        void Append(const std::string& line) override
         {
-            if (!std::exchange(seen, true)) lines = game->lines();
+            grids.push_back(game->Grid);
+            historyCounts.push_back(game->HistoryCount);
+            ProtocolList::Append(line);
         }
-    } canvas;
-    canvas.game = &t;
+    };
+    CountingBeeper beeper;
+    FakeSetting refuseImpossible;
+    BoardAtEachLine protocol;
+    const auto game = std::make_unique<GameState>(beeper, refuseImpossible, protocol);
+    protocol.game = game.get();
+    game->ClearBoard();
+    EnterGivens(*game, GridFromRows(BlockLinePuzzle));
+    const DigitGrid start = game->Grid;
 
-    StepSolve(t.game(), canvas);
+    StepSolve(*game);
 
-    ASSERT_TRUE(canvas.seen) << "the puzzle should need the analysis";
-    EXPECT_EQ(canvas.lines, std::vector<std::string>{"Solve"});
+    ASSERT_EQ(protocol.Lines(), std::vector<std::string>{"Solve"});
+    EXPECT_EQ(protocol.grids, std::vector<DigitGrid>{start});
+    EXPECT_EQ(protocol.historyCounts, std::vector<int>{1});
+    EXPECT_NE(game->Grid, start) << "the puzzle should be solved afterwards";
 }
 
 TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
@@ -133,9 +142,8 @@ TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
     const DigitGrid start = GridFromRows(GuessingPuzzle);
     const DigitGrid solution = OnlySolution(GuessingPuzzle);
     TestGame t(GuessingPuzzle);
-    NullCanvas canvas;
 
-    StepSolve(t.game(), canvas);
+    StepSolve(t.game());
 
     EXPECT_GT(FilledCells(t->Grid), FilledCells(start));
     EXPECT_LT(FilledCells(t->Grid), 81);
@@ -149,23 +157,15 @@ TEST(Alle, LeavesAPuzzleThatNeedsGuessingPartlyFilledAndRight)
 
 // ---- Tip ---------------------------------------------------------------------------------
 
-TEST(Tip, CirclesTheFirstCellsOfYThenXThenEinzelneOnThePaintedBoard)
+TEST(Tip, FindsTheFirstCellsOfYThenXThenEinzelneAndLeavesTheGameAsItWas)
 {
     const DigitGrid start = GridFromRows(ThreeFirstsBoard);
     TestGame t(ThreeFirstsBoard);
     const CandidateSet candidates = t->Candidates;
-    RecordingCanvas canvas;
-    DrawBoard(t.game(), canvas, false);  // as the window does before it asks for the tip
-    canvas.calls.clear();
 
-    ShowTip(t.game(), canvas);
-
-    EXPECT_EQ(MarksOf(canvas), "I9o A1o E5o ");
-    ASSERT_EQ(canvas.calls.size(), 3u) << "nothing but the circles is drawn";
-    EXPECT_EQ(canvas.calls[1].args, (std::vector<int>{13, 13, 59, 59, 29, 36, 29, 36}));
+    EXPECT_EQ(MarksOf(TipCells(t.game())), "I9o A1o E5o ");
 
     EXPECT_EQ(t->Grid, start);
-    EXPECT_EQ(t->ShownGrid, start);
     EXPECT_EQ(t->Candidates, candidates);
     EXPECT_EQ(t->HistoryCount, 0);
     EXPECT_TRUE(t.lines().empty());
@@ -180,12 +180,9 @@ TEST(Tip, YSeesFlagsStruckEarlierWhileXAndEinzelneSeeRebuiltOnes)
     TestGame t;
     t.protocol.Append("X:");
     for (int row = 1; row < 9; ++row) t->Candidates[0][row][1] = 0;  // as a Zwilling analysis leaves them
-    RecordingCanvas canvas;
-
-    ShowTip(t.game(), canvas);
 
     // Y places 1 in A1; X and Einzelne, on an empty board with every flag back, place nothing.
-    EXPECT_EQ(MarksOf(canvas), "A1o ");
+    EXPECT_EQ(MarksOf(TipCells(t.game())), "A1o ");
     EXPECT_EQ(t->Grid, DigitGrid{});
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row) EXPECT_EQ(t.CandidatesOf(col, row), "123456789") << CellName(col, row);
@@ -196,7 +193,7 @@ TEST(Tip, YSeesFlagsStruckEarlierWhileXAndEinzelneSeeRebuiltOnes)
 
 struct RefusedCase {
     const char* name;
-    std::function<void(GameState&, Canvas&)> command;
+    std::function<void(GameState&)> command;
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -210,24 +207,21 @@ TEST_P(FullHistory, RefusesTheCommandBeforeItChangesAnything)
     t.protocol.Append("Solve");
     const DigitGrid grid = t->Grid;
     const CandidateSet candidates = t->Candidates;
-    RecordingCanvas canvas;
 
-    EXPECT_THROW(c.command(t.game(), canvas), RangeError);
+    EXPECT_THROW(c.command(t.game()), RangeError);
 
     EXPECT_EQ(t->Grid, grid);
     EXPECT_EQ(t->Candidates, candidates);
     EXPECT_EQ(t->HistoryCount, HistoryCapacity);
     EXPECT_EQ(t.lines(), std::vector<std::string>{"Solve"});
-    EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(canvas.Pen, TPen{}) << "no tool setting changed";
 }
 
 const RefusedCase refusedCases[] = {
-    {"X", [](GameState& game, Canvas&) { StepX(game); }},
-    {"Y", [](GameState& game, Canvas&) { StepY(game); }},
-    {"Einzelne", [](GameState& game, Canvas&) { StepSingles(game); }},
-    {"Alle", [](GameState& game, Canvas& canvas) { StepSolve(game, canvas); }},
-    {"Tip", [](GameState& game, Canvas& canvas) { ShowTip(game, canvas); }},
+    {"X", StepX},
+    {"Y", StepY},
+    {"Einzelne", StepSingles},
+    {"Alle", StepSolve},
+    {"Tip", [](GameState& game) { TipCells(game); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Solver, FullHistory, testing::ValuesIn(refusedCases),

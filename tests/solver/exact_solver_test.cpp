@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "puzzles.h"
+#include "game/given_entry.h"
 #include "game/puzzle_text.h"
 #include "solver/exact_solver.h"
 #include "solver/unit_matching.h"
+#include "teste_positions.h"
 #include "test_game.h"
 
 namespace {
@@ -138,11 +140,9 @@ TEST(CountSolutions, TheUnsolvablePuzzlePassesTeste)
 {
     TestGame t;
     const DigitGrid puzzle = GridFromLine(EscargotWithAWrongGiven());
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (puzzle[col][row] != 0) t->SetDigit(col, row, puzzle[col][row]);
-    NullCanvas canvas;
-    EXPECT_TRUE(TestPosition(t.game(), canvas));
+    EnterGivens(t.game(), puzzle);
+    EXPECT_EQ(t->FirstBadStep, 0);
+    EXPECT_FALSE(FailingUnitsOf(t.game()).Any());
 }
 
 // AI Escargot needs a search of several steps; the caller is asked at each, the first included.

@@ -1,8 +1,9 @@
-// The Zwilling analysis: which flags it strikes, the mark around each struck cell with the pen
-// it is drawn in, and how blocks later in the order feed a second analysis.
+// The Zwilling analysis: which flags it strikes, the cells it reports struck along which line,
+// the line of the last test that held, and how blocks later in the order feed a second analysis.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "solver/twin_analysis.h"
 #include "solver_fixtures.h"
@@ -46,18 +47,14 @@ struct TwinCase {
 
 class Zwilling : public testing::TestWithParam<TwinCase> {};
 
-TEST_P(Zwilling, StrikesAlongTheLineAndMarksEachStruckCell)
+TEST_P(Zwilling, StrikesAlongTheLineAndReportsEachStruckCell)
 {
     const TwinCase& c = GetParam();
     TestGame t(c.board);
     if (c.prepare) c.prepare(t.game());
     const CandidateSet before = t->Candidates;
-    RecordingCanvas canvas;
 
-    TwinAnalysis(t.game(), canvas);
-
-    EXPECT_EQ(MarksOf(canvas), c.marks);
-    EXPECT_EQ(canvas.calls.size(), canvas.Calls(CanvasCall::Arc).size()) << "nothing but marks is drawn";
+    EXPECT_EQ(MarksOf(StrikeTwins(t.game())), c.marks);
     EXPECT_EQ(StruckFlags(before, t->Candidates), c.struck);
     EXPECT_EQ(t->Grid, GridFromRows(c.board));
     EXPECT_EQ(t->HistoryCount, 0);
@@ -96,21 +93,6 @@ const TwinCase twinCases[] = {
 INSTANTIATE_TEST_SUITE_P(Twin, Zwilling, testing::ValuesIn(twinCases),
                          [](const testing::TestParamInfo<TwinCase>& info) { return info.param.name; });
 
-TEST(Zwilling, MarksSitOnTheCellCentre)
-{
-    TestGame t({"14.......", "26.......", "378......"});
-    RecordingCanvas canvas;
-    TwinAnalysis(t.game(), canvas);
-    ASSERT_FALSE(canvas.calls.empty());
-    EXPECT_EQ(canvas.calls[0].args, (std::vector<int>{112, 166, 152, 212, 125, 189, 125, 189}));  // C4
-
-    TestGame u({"123......", "467......", "8........"});
-    RecordingCanvas rowCanvas;
-    TwinAnalysis(u.game(), rowCanvas);
-    ASSERT_FALSE(rowCanvas.calls.empty());
-    EXPECT_EQ(rowCanvas.calls[0].args, (std::vector<int>{166, 112, 212, 152, 182, 132, 182, 132}));  // D3
-}
-
 TEST(Zwilling, ASecondAnalysisStrikesWhatLaterBlocksMadePossible)
 {
     TestGame t;
@@ -119,53 +101,45 @@ TEST(Zwilling, ASecondAnalysisStrikesWhatLaterBlocksMadePossible)
                     {"xxxxxxxxx", "xxx...xxx", "......xxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx",
                      "xxxxxxxxx", "xxxxxxxxx"});
 
-    RecordingCanvas first;
-    TwinAnalysis(t.game(), first);
-    EXPECT_EQ(MarksOf(first), "A1- B1- C1- G1- H1- I1- ");
+    EXPECT_EQ(MarksOf(StrikeTwins(t.game())), "A1- B1- C1- G1- H1- I1- ");
 
     // Only now does block A1-C3 keep 5 in row 2 alone.
-    RecordingCanvas second;
-    TwinAnalysis(t.game(), second);
-    EXPECT_EQ(MarksOf(second), "G2- H2- I2- ");
+    EXPECT_EQ(MarksOf(StrikeTwins(t.game())), "G2- H2- I2- ");
 
-    RecordingCanvas third;
-    TwinAnalysis(t.game(), third);
-    EXPECT_EQ(MarksOf(third), "");
+    EXPECT_EQ(MarksOf(StrikeTwins(t.game())), "");
     EXPECT_EQ(t.CandidatesOf(6, 2), "123456789");
     EXPECT_EQ(t.CandidatesOf(6, 1), "12346789");
 }
 
-struct PenCase {
+struct LastLineCase {
     const char* name;
     BoardRows board;
-    TPen pen;
-    friend void PrintTo(const PenCase& c, std::ostream* os) { *os << c.name; }
+    std::optional<TwinMark::Direction> lastLine;
+    friend void PrintTo(const LastLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ZwillingPen : public testing::TestWithParam<PenCase> {};
+class ZwillingLastLine : public testing::TestWithParam<LastLineCase> {};
 
 // A lone placed digit passes a row and a column test of its block without striking anything;
-// each passing test still sets the colour, so the test that passes last decides it.
-TEST_P(ZwillingPen, TakesTheColourOfTheLastTestThatHeldAndWidth1)
+// each passing test still counts, so the test that passes last decides the line.
+TEST_P(ZwillingLastLine, IsTheLineOfTheLastTestThatHeld)
 {
-    const PenCase& c = GetParam();
+    const LastLineCase& c = GetParam();
     TestGame t(c.board);
-    RecordingCanvas canvas;
-    canvas.Pen = {clRed, 3};
 
-    TwinAnalysis(t.game(), canvas);
+    const TwinMarks marks = StrikeTwins(t.game());
 
-    EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(canvas.Pen, c.pen);
+    EXPECT_TRUE(marks.Struck.empty());
+    EXPECT_EQ(marks.LastLine, c.lastLine);
 }
 
-const PenCase penCases[] = {
-    {"NoTestHolds", {}, {clRed, 1}},
-    {"ColumnTestLastForI9", {".", ".", ".", ".", ".", ".", ".", ".", "........5"}, {clGreen, 1}},
-    {"RowTestLastForG9", {".", ".", ".", ".", ".", ".", ".", ".", "......5.."}, {clBlue, 1}},
+const LastLineCase lastLineCases[] = {
+    {"NoTestHolds", {}, std::nullopt},
+    {"ColumnTestLastForI9", {".", ".", ".", ".", ".", ".", ".", ".", "........5"}, TwinMark::AlongColumn},
+    {"RowTestLastForG9", {".", ".", ".", ".", ".", ".", ".", ".", "......5.."}, TwinMark::AlongRow},
 };
 
-INSTANTIATE_TEST_SUITE_P(Twin, ZwillingPen, testing::ValuesIn(penCases),
-                         [](const testing::TestParamInfo<PenCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Twin, ZwillingLastLine, testing::ValuesIn(lastLineCases),
+                         [](const testing::TestParamInfo<LastLineCase>& info) { return info.param.name; });
 
 }  // namespace

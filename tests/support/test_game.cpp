@@ -1,6 +1,8 @@
 // Test fixtures for the game core.
 #include "test_game.h"
 
+#include "game/given_entry.h"
+
 DigitGrid GridFromRows(const BoardRows& rows)
 {
     DigitGrid grid{};
@@ -26,10 +28,7 @@ std::vector<std::string> RowsOfGrid(const DigitGrid& grid)
 
 void TestGame::TypeStartGrid(const BoardRows& rows)
 {
-    const DigitGrid grid = GridFromRows(rows);
-    for (int row = 0; row < 9; ++row)
-        for (int col = 0; col < 9; ++col)
-            if (grid[col][row] > 0) state->SetDigit(col, row, grid[col][row]);
+    EnterGivens(*state, GridFromRows(rows));
 }
 
 std::string TestGame::CandidatesOf(int col, int row) const

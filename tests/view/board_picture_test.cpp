@@ -10,16 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "qt_test_helpers.h"
 #include "test_game.h"
 #include "view/board_picture.h"
 #include "view/board_view.h"
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor CellColour(232, 232, 255);
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
 
 // A board with a new digit (red on the screen) and the cursor on an empty cell.
 struct PictureGame {
@@ -59,25 +56,17 @@ QByteArray PdfOf(const GameFields& game, bool showCandidates, const BoardPage& p
     return bytes;
 }
 
-// Runs a poppler tool on the bytes saved as a PDF file, the file's path last but for the
-// trailing arguments; its standard output.
-QByteArray RunOnPdf(const QTemporaryDir& dir, const QByteArray& pdf, const QString& tool, QStringList arguments,
-                    const QStringList& trailing = {})
+// The bytes saved as a PDF file in the folder; its path.
+QString SavedPdf(const QTemporaryDir& dir, const QByteArray& pdf)
 {
     const QString path = dir.filePath(QStringLiteral("seite.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) qFatal("cannot write %s", qPrintable(path));
-    file.close();
-    QProcess process;
-    process.start(tool, arguments << path << trailing);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) qFatal("%s failed", qPrintable(tool));
-    return process.readAllStandardOutput();
+    WriteFile(path, pdf);
+    return path;
 }
 
 QString TextOfPdf(const QTemporaryDir& dir, const QByteArray& pdf)
 {
-    return QString::fromUtf8(
-        RunOnPdf(dir, pdf, QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, {QStringLiteral("-")}));
+    return PdfText(SavedPdf(dir, pdf));
 }
 
 int CountDigits(const QString& text)
@@ -156,10 +145,11 @@ private slots:
     {
         QTemporaryDir dir;
         PictureGame g;
-        const QByteArray png = RunOnPdf(dir, PdfOf(g.t.game(), false, {QStringLiteral("Titel"), {}}),
-                                        QStringLiteral("pdftoppm"),
-                                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
+        // With no output name, pdftoppm writes the one page to its standard output.
+        const QByteArray png = RunPdfTool(QStringLiteral("pdftoppm"),
+                                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                           SavedPdf(dir, PdfOf(g.t.game(), false, {QStringLiteral("Titel"), {}}))});
         const QImage page = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!page.isNull());
 
@@ -193,7 +183,7 @@ private slots:
     void SvgHoldsTheBoardAsShapesAndText()
     {
         PictureGame g;
-        const QString svg = QString::fromUtf8(BoardSvg(g.t.game(), false, 948));
+        const QString svg = QString::fromUtf8(BoardSvg(g.t.game(), false, 948).value_or(QByteArray()));
         QVERIFY(svg.contains(QLatin1String("<svg")));
         QVERIFY(svg.contains(QLatin1String("width=\"948\"")) || svg.contains(QLatin1String("width=\"948px\"")));
         QVERIFY(!svg.contains(QLatin1String("<image")));
@@ -201,15 +191,30 @@ private slots:
         QCOMPARE(svg.count(QLatin1String("</text>")), 18 + 3);
         for (const char* digit : {">5</text>", ">7</text>", ">3</text>", ">A</text>", ">9</text>"})
             QVERIFY2(svg.contains(QLatin1String(digit)), digit);
-        const QString analysed = QString::fromUtf8(BoardSvg(g.t.game(), true, 948));
+        const QString analysed = QString::fromUtf8(BoardSvg(g.t.game(), true, 948).value_or(QByteArray()));
         QVERIFY(analysed.count(QLatin1String("</text>")) > 18 + 3 + 70 * 5);
+    }
+
+    // An encoder or painter that fails is told, never taken for an empty picture.
+    void FailedPicturesGiveNothing()
+    {
+        PictureGame g;
+        const std::optional<QByteArray> png = BoardPng(g.t.game(), false, 948);
+        QVERIFY(png && png->startsWith("\x89PNG"));
+        QCOMPARE(BoardPng(g.t.game(), false, 0), std::nullopt);  // no image for the encoder
+
+        QByteArray bytes;
+        QBuffer readOnly(&bytes);
+        readOnly.open(QIODevice::ReadOnly);
+        QVERIFY(!PaintBoardSvg(readOnly, g.t.game(), false, 948));
+        QVERIFY(bytes.isEmpty());
     }
 
     void ProtocolRunsOnToFurtherPages()
     {
         QTemporaryDir dir;
         PictureGame g;
-        BoardPage page{QStringLiteral("Neues Spiel – 01.02.2027"), {}};
+        BoardPage page{QStringLiteral("Neue Datei – 01.02.2027"), {}};
         for (int i = 1; i <= 120; ++i) page.ProtocolLines << QStringLiteral("Zeile %1: X:A1 B2 C3").arg(i);
         page.ProtocolLines << QString(400, QLatin1Char('w'));  // one word longer than the page is wide
         const QString text = TextOfPdf(dir, PdfOf(g.t.game(), false, page));

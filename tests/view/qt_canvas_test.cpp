@@ -7,17 +7,11 @@
 
 #include "puzzles.h"
 #include "test_game.h"
+#include "qt_test_helpers.h"
 #include "view/board_view.h"
 #include "view/qt_canvas.h"
 
 namespace {
-
-const QColor White(255, 255, 255);
-const QColor CellColour(232, 232, 255);
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Fuchsia(255, 0, 255);
 
 QImage BlankImage(qreal ratio = 1.0)
 {
@@ -173,7 +167,7 @@ private slots:
         // A whole ellipse when start and end coincide, inside the box's last pixels.
         canvas.Pen = {clGreen, 1};
         const QRect arc = PaintOn(image, canvas, [&] { canvas.Arc(200, 200, 246, 240, 216, 220, 216, 220); });
-        const QRect green = BoxOf(image, QRect(190, 190, 70, 70), QColor(0, 128, 0));
+        const QRect green = BoxOf(image, QRect(190, 190, 70, 70), Green);
         QCOMPARE(green, QRect(QPoint(200, 200), QPoint(245, 239)));
         QVERIFY(arc.contains(green));
 
