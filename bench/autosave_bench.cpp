@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/protocol_memo.h"
+#include "app/protocol_box.h"
 #include "files/autosave.h"
 #include "game/steps.h"
 #include "solver/singles.h"
@@ -69,7 +69,7 @@ BENCHMARK(BM_AutosaveStepHandedOver)->Unit(benchmark::kMicrosecond);
 void BM_AutosaveStepFromProtocolBox(benchmark::State& state)
 {
     QPlainTextEdit memo;
-    MemoProtocol protocol(memo);
+    ProtocolBoxLines protocol(memo);
     CountingBeeper beeper;
     FakeSetting refuseImpossible;
     auto game = std::make_unique<GameState>(beeper, refuseImpossible, protocol);

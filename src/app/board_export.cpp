@@ -8,13 +8,13 @@
 
 #include "app/caption.h"
 #include "app/file_names.h"
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 #include "game/errors.h"
 
 QString PageTitle(const std::string& gameFileName, const QDate& date)
 {
     const QString name = gameFileName.empty() ? QString::fromUtf8(UnsavedGameName)
-                                              : QFileInfo(ToQString(gameFileName)).completeBaseName();
+                                              : QFileInfo(DecodeFileName(gameFileName)).completeBaseName();
     return name + QStringLiteral(" – ") + date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -54,5 +54,5 @@ QByteArray BoardPictureFile(const QString& fileName, const GameFields& game, boo
 
 void WriteExportFile(const QString& path, const QByteArray& bytes)
 {
-    ReplaceFileContent(ToPathBytes(path), std::string_view(bytes.constData(), bytes.size()));
+    ReplaceFileContent(EncodeFileName(path), std::string_view(bytes.constData(), bytes.size()));
 }

@@ -7,12 +7,12 @@
 #include <QString>
 #include <string>
 
-inline QString ToQString(const std::string& bytes)
+inline QString DecodeFileName(const std::string& bytes)
 {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-inline std::string ToPathBytes(const QString& path)
+inline std::string EncodeFileName(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }

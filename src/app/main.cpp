@@ -15,7 +15,7 @@
 #include "app/command_line.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 
 namespace {
 

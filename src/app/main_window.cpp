@@ -38,7 +38,7 @@
 #include "app/more_help_window.h"
 #include "app/panel_accessible.h"
 #include "app/pixel_font.h"
-#include "app/protocol_memo.h"
+#include "app/protocol_box.h"
 #include "app/window_geometry.h"
 #include "files/game_file.h"
 #include "game/errors.h"
@@ -138,7 +138,7 @@ TForm1::TForm1(const std::string& firstArgument, WindowSeams seams) : seams_(std
 
     beeper_ = std::make_unique<SeamBeeper>(seams_.Beep);
     refuseImpossible_ = std::make_unique<CheckBoxSetting>(*checkboxFalscheVerhindern);
-    protocol_ = std::make_unique<MemoProtocol>(*Memo1);
+    protocol_ = std::make_unique<ProtocolBoxLines>(*Memo1);
     game_ = std::make_unique<GameState>(*beeper_, *refuseImpossible_, *protocol_);
     keyPreview_ = new KeyPreview(*this, [this](QChar key) { return FormKeyPress(key); });
 
@@ -171,7 +171,7 @@ void TForm1::CreateControls()
         Place(new QCheckBox(QStringLiteral("Unmögliche sperren"), Surface), "checkboxFalscheVerhindern", 490, 0, 129, 17);
     Label3 = Place(new QLabel(QStringLiteral("V1.5"), Surface), "Label3", 720, 0, 22, 13);
     Label3->adjustSize();
-    Memo1 = Place(new ProtocolMemo(Surface), "Memo1", 624, 16, 121, 465);
+    Memo1 = Place(new ProtocolBox(Surface), "Memo1", 624, 16, 121, 465);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -485,7 +485,7 @@ void TForm1::ShowPlayControls(bool visible)
 
 void TForm1::UpdateCaption()
 {
-    setWindowTitle(ToQString(CaptionFor(game_->GameFileName)));
+    setWindowTitle(DecodeFileName(CaptionFor(game_->GameFileName)));
 }
 
 void TForm1::ShowLoadedGame(const std::optional<ReplayDifference>& difference)
@@ -496,7 +496,7 @@ void TForm1::ShowLoadedGame(const std::optional<ReplayDifference>& difference)
     DrawBoard();
     if (!difference) return;
     seams_.ShowMessage(this, MessageKind::Warning, QStringLiteral("Tessarin"),
-                       ToQString(DifferenceMessage(*difference)));
+                       DecodeFileName(DifferenceMessage(*difference)));
 }
 
 void TForm1::CommandLineOpen(const std::string& path)
@@ -523,7 +523,7 @@ void TForm1::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Opened once the drop has ended, so that an error box does not keep the drag's source
     // waiting. The load is the one of Öffnen and of the command line.
-    QTimer::singleShot(0, this, [this, bytes = ToPathBytes(*path)] { CommandLineOpen(bytes); });
+    QTimer::singleShot(0, this, [this, bytes = EncodeFileName(*path)] { CommandLineOpen(bytes); });
 }
 
 void TForm1::FormPaint(Canvas& canvas)
@@ -615,7 +615,7 @@ void TForm1::ffnen1Click()
         const std::optional<QString> name = seams_.AskOpenFileName(this);
         if (!name) return;
         // A load that fails leaves the game, its caption and the banner as they were.
-        const std::optional<ReplayDifference> difference = LoadGame(*game_, ToPathBytes(*name));
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, EncodeFileName(*name));
         UpdateCaption();
         StartAutosave({});
         RememberGameFile(game_->GameFileName);
@@ -631,9 +631,9 @@ void TForm1::Speichern1Click()
             AnswerNothingToSave(this);
             return;
         }
-        const std::optional<QString> name = seams_.AskSaveFileName(this, ToQString(game_->GameFileName));
+        const std::optional<QString> name = seams_.AskSaveFileName(this, DecodeFileName(game_->GameFileName));
         if (name) {
-            SaveGame(*game_, ToPathBytes(*name));
+            SaveGame(*game_, EncodeFileName(*name));
             UpdateCaption();
             RememberGameFile(game_->GameFileName);
             GameChanged();
@@ -926,7 +926,7 @@ void TForm1::CreatePlayMenus()
     FillRecentFiles();
 
     autosave_ = std::make_unique<AutosaveWriter>(
-        ToPathBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        EncodeFileName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
         [this](const std::string& message) {
             // Told on the window's thread, after the handler that changed the game.
             QMetaObject::invokeMethod(
@@ -987,7 +987,7 @@ bool TForm1::MoveFrame(int dCol, int dRow)
 
 void TForm1::StartAutosave(const QString& title)
 {
-    autosave_->StartNewGame(ToPathBytes(title.isEmpty() ? QStringLiteral("Neue Datei") : title));
+    autosave_->StartNewGame(EncodeFileName(title.isEmpty() ? QStringLiteral("Neue Datei") : title));
     lastAutosave_.reset();
 }
 
@@ -1026,10 +1026,10 @@ void TForm1::RememberGameFile(const std::string& path)
 {
     QSettings settings;
     std::vector<std::string> files;
-    for (const QString& file : settings.value(RecentFilesKey).toStringList()) files.push_back(ToPathBytes(file));
-    AddRecentFile(files, ToPathBytes(QFileInfo(ToQString(path)).absoluteFilePath()));
+    for (const QString& file : settings.value(RecentFilesKey).toStringList()) files.push_back(EncodeFileName(file));
+    AddRecentFile(files, EncodeFileName(QFileInfo(DecodeFileName(path)).absoluteFilePath()));
     QStringList list;
-    for (const std::string& file : files) list << ToQString(file);
+    for (const std::string& file : files) list << DecodeFileName(file);
     settings.setValue(RecentFilesKey, list);
 }
 
@@ -1092,7 +1092,7 @@ void TForm1::OpenRecentFile(const QString& path)
                                    .arg(path));
             return;
         }
-        const std::optional<ReplayDifference> difference = LoadGame(*game_, ToPathBytes(path));
+        const std::optional<ReplayDifference> difference = LoadGame(*game_, EncodeFileName(path));
         UpdateCaption();
         StartAutosave({});
         RememberGameFile(game_->GameFileName);

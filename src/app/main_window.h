@@ -28,7 +28,7 @@ class BoardAccess;
 class DigitPanel;
 class ExplainWindow;
 class KeyPreview;
-class MemoProtocol;
+class ProtocolBoxLines;
 class TFormHelp;
 class TFormMoreHelp;
 
@@ -220,7 +220,7 @@ private:
 
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Setting> refuseImpossible_;
-    std::unique_ptr<MemoProtocol> protocol_;
+    std::unique_ptr<ProtocolBoxLines> protocol_;
     std::unique_ptr<GameState> game_;
     KeyPreview* keyPreview_;
     std::mt19937 puzzleRandom_{std::random_device{}()};

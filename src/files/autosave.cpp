@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 #include "files/game_file.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 #include "files/text_encoding.h"
 #include "game/errors.h"
 

@@ -10,8 +10,11 @@
 #include "files/replay.h"
 #include "game/game_state.h"
 
-// A played game with notes takes a few kilobytes; anything beyond this is not a game.
-inline constexpr std::size_t MaxGameFileBytes = 1024 * 1024;
+// A played game with notes takes a few kilobytes, and the longest game the program can write
+// (every step an Einzelne line naming all 81 cells) about 70 KiB; anything beyond this is not a
+// game. The bound also keeps the protocol box quick to fill: a file of nothing but short notes
+// up to it still opens within half a second.
+inline constexpr std::size_t MaxGameFileBytes = 256 * 1024;
 
 // The bytes of the game as it would be saved. Protocol lines are stored in Windows-1252.
 std::string GameFileText(const GameState& game);

@@ -16,7 +16,7 @@
 
 #include "app/digit_panel.h"
 #include "app/file_names.h"
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 #include "test_game.h"
 #include "qt_test_helpers.h"
 #include "window_fixture.h"
@@ -370,7 +370,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = WriteFile(dir, QStringLiteral("start.sud"), GameBytes);
         WindowFixture f;
-        auto window = f.Start(ToPathBytes(path));
+        auto window = f.Start(EncodeFileName(path));
         QVERIFY(f.errors.isEmpty());
         QVERIFY(f.messages.isEmpty());
         QVERIFY(!window->BannerVisible());
@@ -391,7 +391,7 @@ private slots:
         const QStringList told{QStringLiteral("!Tessarin|Schritt 2 (X:) wurde beim Laden anders ausgeführt als gespeichert.")};
         for (const bool fromCommandLine : {false, true}) {
             WindowFixture f;
-            auto window = f.Start(fromCommandLine ? ToPathBytes(path) : std::string());
+            auto window = f.Start(fromCommandLine ? EncodeFileName(path) : std::string());
             f.openAnswer = path;
             if (!fromCommandLine) window->ffnen1Click();
             QCOMPARE(f.messages, told);

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/digit_panel.h"
-#include "app/protocol_memo.h"
+#include "app/protocol_box.h"
 #include "test_game.h"
 #include "window_fixture.h"
 
@@ -342,7 +342,7 @@ private slots:
         QFETCH(QString, afterAppend);
         QFETCH(QString, afterRemove);
         QPlainTextEdit memo;
-        MemoProtocol protocol(memo);
+        ProtocolBoxLines protocol(memo);
         memo.setPlainText(text);
         QCOMPARE(protocol.Count(), count);
         protocol.Append("X:");

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "file_fixtures.h"
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 #include "files/game_file.h"
 #include "files/text_encoding.h"
 #include "game/errors.h"

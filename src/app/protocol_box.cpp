@@ -1,6 +1,6 @@
 // The protocol lines over the text box's document, edited through a text cursor so that
 // long protocols are not rebuilt on every step.
-#include "app/protocol_memo.h"
+#include "app/protocol_box.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -32,7 +32,7 @@ bool IsRedoKey(const QKeyEvent& key)
 
 }  // namespace
 
-bool ProtocolMemo::event(QEvent* event)
+bool ProtocolBox::event(QEvent* event)
 {
     // Claimed before the window's shortcuts see them, as the box claims copy and paste.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -45,7 +45,7 @@ bool ProtocolMemo::event(QEvent* event)
     return QPlainTextEdit::event(event);
 }
 
-void ProtocolMemo::keyPressEvent(QKeyEvent* event)
+void ProtocolBox::keyPressEvent(QKeyEvent* event)
 {
     if (IsUndoKey(*event) || IsRedoKey(*event)) {
         if (IsUndoKey(*event))
@@ -65,27 +65,27 @@ void ProtocolMemo::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-bool ProtocolMemo::canInsertFromMimeData(const QMimeData* source) const
+bool ProtocolBox::canInsertFromMimeData(const QMimeData* source) const
 {
     return !source->hasUrls() && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-MemoProtocol::MemoProtocol(QPlainTextEdit& memo) : memo_(memo) {}
+ProtocolBoxLines::ProtocolBoxLines(QPlainTextEdit& memo) : memo_(memo) {}
 
-int MemoProtocol::Count() const
+int ProtocolBoxLines::Count() const
 {
     const QTextDocument& document = *memo_.document();
     if (document.isEmpty()) return 0;
     return document.blockCount() - (EndsWithLineBreak(document) ? 1 : 0);
 }
 
-std::string MemoProtocol::Line(int index) const
+std::string ProtocolBoxLines::Line(int index) const
 {
     if (index < 0 || index >= Count()) throw RangeError();
     return memo_.document()->findBlockByNumber(index).text().toStdString();
 }
 
-void MemoProtocol::Append(const std::string& line)
+void ProtocolBoxLines::Append(const std::string& line)
 {
     QTextDocument& document = *memo_.document();
     const QString text = QString::fromStdString(line);
@@ -100,7 +100,7 @@ void MemoProtocol::Append(const std::string& line)
     memo_.ensureCursorVisible();
 }
 
-void MemoProtocol::RemoveLast()
+void ProtocolBoxLines::RemoveLast()
 {
     const int count = Count();
     if (count == 0) return;
@@ -111,12 +111,12 @@ void MemoProtocol::RemoveLast()
     cursor.removeSelectedText();
 }
 
-void MemoProtocol::Clear()
+void ProtocolBoxLines::Clear()
 {
     memo_.clear();
 }
 
-void MemoProtocol::Remove(int index)
+void ProtocolBoxLines::Remove(int index)
 {
     const int count = Count();
     if (index < 0 || index >= count) throw RangeError();
@@ -128,7 +128,7 @@ void MemoProtocol::Remove(int index)
     cursor.removeSelectedText();
 }
 
-void MemoProtocol::Insert(int index, const std::string& line)
+void ProtocolBoxLines::Insert(int index, const std::string& line)
 {
     const int count = Count();
     if (index < 0 || index > count) throw RangeError();
@@ -138,7 +138,7 @@ void MemoProtocol::Insert(int index, const std::string& line)
     cursor.insertText(QString::fromStdString(line) + QLatin1Char('\n'));
 }
 
-void MemoProtocol::Assign(const std::vector<std::string>& lines)
+void ProtocolBoxLines::Assign(const std::vector<std::string>& lines)
 {
     QString text;
     for (const std::string& line : lines) {

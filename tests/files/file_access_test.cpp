@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "file_fixtures.h"
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // look like two lines but count as one. Dragged files are left to the window, which opens a
 // game file; dragged text still goes into the box. While it has the focus, its undo and redo
 // keys (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) work on its text, not on the game.
-class ProtocolMemo : public QPlainTextEdit {
+class ProtocolBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -21,9 +21,10 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
 };
 
-class MemoProtocol : public ProtocolLines {
+// The core's protocol lines over a protocol box: the adapter that the game state writes through.
+class ProtocolBoxLines : public ProtocolLines {
 public:
-    explicit MemoProtocol(QPlainTextEdit& memo);
+    explicit ProtocolBoxLines(QPlainTextEdit& memo);
 
     int Count() const override;
     std::string Line(int index) const override;

@@ -1,6 +1,6 @@
 // Bounded reading and atomic replacing of files with POSIX calls, and the German messages
 // that their failures give.
-#include "files/atomic_file.h"
+#include "files/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/protocol_memo.h"
+#include "app/protocol_box.h"
 #include "files/game_file.h"
 #include "puzzles.h"
 #include "test_game.h"
@@ -57,17 +57,17 @@ double PeakMegabytes()
 void OpenIntoProtocolBox(benchmark::State& state, const std::string& content, int expectedSteps)
 {
     static int argc = 1;
-    static char name[] = "protocol_memo_bench";
+    static char name[] = "protocol_box_bench";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QApplication application(argc, argv);
 
     const GameFileOnDisk file(content);
-    ProtocolMemo memo;
+    ProtocolBox memo;
     memo.setLineWrapMode(QPlainTextEdit::NoWrap);
     memo.resize(121, 465);
     memo.show();
-    MemoProtocol protocol(memo);
+    ProtocolBoxLines protocol(memo);
     CountingBeeper beeper;
     FakeSetting refuseImpossible;
     GameState game(beeper, refuseImpossible, protocol);
@@ -83,14 +83,14 @@ void OpenIntoProtocolBox(benchmark::State& state, const std::string& content, in
     state.counters["peak_rss_mb"] = PeakMegabytes();
 }
 
-void BM_OpenMebibyteOfNotes(benchmark::State& state)
+void BM_OpenLargestFileOfNotes(benchmark::State& state)
 {
     OpenIntoProtocolBox(state, FileOfNotes(NewspaperPuzzle, ""), 0);
 }
-BENCHMARK(BM_OpenMebibyteOfNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenLargestFileOfNotes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same file replayed into a protocol in memory: the part of the load that is not the box.
-void BM_ReplayMebibyteOfNotesWithoutTheBox(benchmark::State& state)
+void BM_ReplayLargestFileOfNotesWithoutTheBox(benchmark::State& state)
 {
     const GameFileOnDisk file(FileOfNotes(NewspaperPuzzle, ""));
     TestGame t;
@@ -100,7 +100,7 @@ void BM_ReplayMebibyteOfNotesWithoutTheBox(benchmark::State& state)
     }
     state.counters["lines"] = t.protocol.Count();
 }
-BENCHMARK(BM_ReplayMebibyteOfNotesWithoutTheBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayLargestFileOfNotesWithoutTheBox)->Unit(benchmark::kMillisecond);
 
 void BM_Open281SolveStepsAndNotes(benchmark::State& state)
 {
