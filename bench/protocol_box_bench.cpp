@@ -14,29 +14,11 @@
 
 #include "app/protocol_box.h"
 #include "files/game_file.h"
+#include "game_file_on_disk.h"
 #include "puzzles.h"
 #include "test_game.h"
 
 namespace {
-
-// A private folder holding one game file, removed at the end of the benchmark.
-class GameFileOnDisk {
-public:
-    explicit GameFileOnDisk(const std::string& content)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarin-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder_ = pattern;
-        path_ = folder_ + "/partie.sud";
-        std::ofstream(path_, std::ios::binary) << content;
-    }
-    ~GameFileOnDisk() { std::filesystem::remove_all(folder_); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-};
 
 // The start grid, then as many notes "N" as fit below the size bound, with the steps first.
 std::string FileOfNotes(const BoardRows& puzzle, const std::string& steps)

@@ -9,10 +9,16 @@
 #include "app/pixel_font.h"
 #include "app/window_geometry.h"
 
-TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
+TFormHelp::TFormHelp()
+    : TFormHelp(Page{QStringLiteral("FormHelp"), QStringLiteral("Tessarin - Hilfe"), HelpText(),
+                     QStringLiteral("Hilfetext"), QRect(247, 127, 777, 587)})
 {
-    setObjectName(QStringLiteral("FormHelp"));
-    setWindowTitle(QStringLiteral("Tessarin - Hilfe"));
+}
+
+TFormHelp::TFormHelp(const Page& page) : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(page.ObjectName);
+    setWindowTitle(page.Title);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif, 11));
     // Closing the main window ends the program, whether or not help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -23,8 +29,9 @@ TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
     Memo1->setFont(PixelFont(QStringLiteral("Courier New"), QFont::TypeWriter, 11));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setPlainText(HelpText());
-    Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
+    Memo1->setReadOnly(page.ReadOnly);
+    Memo1->setPlainText(page.Text);
+    Memo1->setAccessibleName(page.TextName);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -32,7 +39,7 @@ TFormHelp::TFormHelp() : QWidget(nullptr, Qt::Window)
     connect(Button1, &QPushButton::clicked, this, &TFormHelp::Button1Click);
 
     setTabOrder(Memo1, Button1);
-    PlaceWindow(*this, QRect(247, 127, 777, 587));
+    PlaceWindow(*this, page.Place);
 }
 
 void TFormHelp::ShowOrRaise()
