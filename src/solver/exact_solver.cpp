@@ -353,21 +353,27 @@ struct Branches {
     }
 };
 
+// The cells of a band that have exactly two candidates left.
+Bits TwoCandidateCells(const Board& board, int band)
+{
+    Bits once = 0;
+    Bits twice = 0;
+    Bits thrice = 0;
+    for (const auto& plane : board.places) {
+        thrice |= twice & plane[band];
+        twice |= once & plane[band];
+        once |= plane[band];
+    }
+    return twice & ~thrice;
+}
+
 // A cell with two candidates; else a digit with two places in a row or block; else the cell with
 // the fewest candidates. The position must be propagated and unfinished.
 Branches ChooseBranches(const Board& board)
 {
     Branches branches;
     for (int band = 0; band < 3; ++band) {
-        Bits once = 0;
-        Bits twice = 0;
-        Bits thrice = 0;
-        for (const auto& plane : board.places) {
-            thrice |= twice & plane[band];
-            twice |= once & plane[band];
-            once |= plane[band];
-        }
-        if (const Bits pairs = twice & ~thrice; pairs != 0) {
+        if (const Bits pairs = TwoCandidateCells(board, band); pairs != 0) {
             const int bit = std::countr_zero(pairs);
             for (int digit = 0; digit < 9; ++digit)
                 if (board.places[digit][band] >> bit & 1) branches.Add(digit, band, bit);
@@ -421,15 +427,7 @@ bool LookAhead(Board& board, Branches& branches)
         bool forced = false;
         int bestGain = -1;
         for (int band = 0; band < 3 && !forced; ++band) {
-            Bits once = 0;
-            Bits twice = 0;
-            Bits thrice = 0;
-            for (const auto& plane : board.places) {
-                thrice |= twice & plane[band];
-                twice |= once & plane[band];
-                once |= plane[band];
-            }
-            for (Bits pairs = twice & ~thrice; pairs != 0 && !forced; pairs &= pairs - 1) {
+            for (Bits pairs = TwoCandidateCells(board, band); pairs != 0 && !forced; pairs &= pairs - 1) {
                 const int bit = std::countr_zero(pairs);
                 std::array<int, 2> digits{};
                 for (int digit = 0, found = 0; digit < 9; ++digit)
