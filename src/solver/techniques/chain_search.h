@@ -158,12 +158,15 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
     // Each start searched once, as deep as a short chain goes or, once one is found, as deep as
     // the chains found: the search from a start is small, so searching again one level deeper
     // each time would cost more than it saves.
+    // A start whose search ended before the limit has no longer chain either.
+    thread_local std::vector<char> cut;
+    cut.assign(nodeCount, 0);
     bool deeper = false;
     for (int start = 0; start < nodeCount; ++start)
-        if (!strong.Of(start).empty()) deeper = search(start, ShortChain, -1) || deeper;
+        if (!strong.Of(start).empty()) deeper = (cut[start] = search(start, ShortChain, -1)) || deeper;
     if (chains.empty() && deeper && !shortOnly)
         for (int start = 0; start < nodeCount; ++start)
-            if (!strong.Of(start).empty()) search(start, 2 * nodeCount, ShortChain);
+            if (cut[start]) search(start, 2 * nodeCount, ShortChain);
     return chains;
 }
 
