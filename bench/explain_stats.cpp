@@ -19,6 +19,9 @@
 
 namespace {
 
+// A line longer than this is more than a player reads in one breath.
+constexpr std::size_t LongLineCharacters = 1500;
+
 double CpuMilliseconds()
 {
     timespec now{};
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
     }
     int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0;
     std::size_t longest = 0;
-    int longestPuzzle = -1;
+    int longestPuzzle = -1, overLong = 0;
     std::vector<double> times;
     std::vector<int> numbers;
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
@@ -104,11 +107,13 @@ int main(int argc, char** argv)
             }
         }
         const std::vector<std::string> lines = PathLines(path);
-        for (const std::string& line : lines)
+        for (const std::string& line : lines) {
+            overLong += CharacterCount(line) > LongLineCharacters;
             if (CharacterCount(line) > longest) {
                 longest = CharacterCount(line);
                 longestPuzzle = static_cast<int>(p);
             }
+        }
         if (static_cast<int>(p) == show)
             for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     }
@@ -116,7 +121,8 @@ int main(int argc, char** argv)
     std::printf("placements beyond a single %d (mean %.2f deductions), with five or more deductions %d (%.1f %%)\n",
                 beyondSingle, beyondSingle ? static_cast<double>(deductions) / beyondSingle : 0.0, fiveOrMore,
                 beyondSingle ? 100.0 * fiveOrMore / beyondSingle : 0.0);
-    std::printf("longest line %zu characters (puzzle %d)\n", longest, longestPuzzle);
+    std::printf("longest line %zu characters (puzzle %d), lines over %zu characters %d\n", longest, longestPuzzle,
+                LongLineCharacters, overLong);
     if (times.empty()) return 2;
     std::printf("path CPU time median %.2f ms, max %.2f ms (puzzle %d)\n", Median(times),
                 *std::max_element(times.begin(), times.end()),
