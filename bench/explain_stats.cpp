@@ -1,7 +1,10 @@
 // How the step explainer speaks over a list of puzzles (by default the "top 1465" hard list):
 // how many deductions an explained placement lists, the longest line of the path, and the
-// CPU time of each whole path, each puzzle explained at its level as the command line does. A measuring program, not a benchmark, so that the figures can
-// be given again: explain_stats [puzzle file] [--show N] prints puzzle N's path as well.
+// CPU time of each whole path, each puzzle explained at its level as the command line does. A
+// measuring program, not a benchmark, so that the figures can be given again:
+// explain_stats [puzzle file] [--show N] [--only N] [--slowest K] prints puzzle N's path as well,
+// explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), or lists the K
+// slowest paths.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,9 @@
 #include "solver/step_explainer.h"
 
 namespace {
+
+// A line longer than this is more than a player reads in one breath.
+constexpr std::size_t LongLineCharacters = 1500;
 
 double CpuMilliseconds()
 {
@@ -57,11 +63,15 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const char* fileName = TESSARIN_BENCH_DATA "/top1465.txt";
-    int show = -1;
+    int show = -1, only = -1, slowest = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--show" && i + 1 < argc)
             show = std::atoi(argv[++i]);
+        else if (arg == "--only" && i + 1 < argc)
+            only = std::atoi(argv[++i]);
+        else if (arg == "--slowest" && i + 1 < argc)
+            slowest = std::atoi(argv[++i]);
         else
             fileName = argv[i];
     }
@@ -72,14 +82,17 @@ int main(int argc, char** argv)
     }
     int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0;
     std::size_t longest = 0;
-    int longestPuzzle = -1;
+    int longestPuzzle = -1, overLong = 0;
     std::vector<double> times;
+    std::vector<int> numbers;
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
+        if (only >= 0 && static_cast<int>(p) != only) continue;
         // Rated as the command line rates it, outside the time.
         const PuzzleLevel level = RatePuzzle(puzzles[p]).value_or(PuzzleLevel::VeryHard);
         const double start = CpuMilliseconds();
         const SolutionPath path = FindSolutionPath(puzzles[p], puzzles[p], CandidatesOf(puzzles[p]), level);
         times.push_back(CpuMilliseconds() - start);
+        numbers.push_back(static_cast<int>(p));
         for (const PathStep& entry : path.Steps) {
             if (entry.Revealed) {
                 ++revealed;
@@ -94,11 +107,13 @@ int main(int argc, char** argv)
             }
         }
         const std::vector<std::string> lines = PathLines(path);
-        for (const std::string& line : lines)
+        for (const std::string& line : lines) {
+            overLong += CharacterCount(line) > LongLineCharacters;
             if (CharacterCount(line) > longest) {
                 longest = CharacterCount(line);
                 longestPuzzle = static_cast<int>(p);
             }
+        }
         if (static_cast<int>(p) == show)
             for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     }
@@ -106,9 +121,16 @@ int main(int argc, char** argv)
     std::printf("placements beyond a single %d (mean %.2f deductions), with five or more deductions %d (%.1f %%)\n",
                 beyondSingle, beyondSingle ? static_cast<double>(deductions) / beyondSingle : 0.0, fiveOrMore,
                 beyondSingle ? 100.0 * fiveOrMore / beyondSingle : 0.0);
-    std::printf("longest line %zu characters (puzzle %d)\n", longest, longestPuzzle);
+    std::printf("longest line %zu characters (puzzle %d), lines over %zu characters %d\n", longest, longestPuzzle,
+                LongLineCharacters, overLong);
+    if (times.empty()) return 2;
     std::printf("path CPU time median %.2f ms, max %.2f ms (puzzle %d)\n", Median(times),
                 *std::max_element(times.begin(), times.end()),
-                static_cast<int>(std::max_element(times.begin(), times.end()) - times.begin()));
+                numbers[std::max_element(times.begin(), times.end()) - times.begin()]);
+    std::vector<std::size_t> order(times.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
+    for (int i = 0; i < slowest && i < static_cast<int>(order.size()); ++i)
+        std::printf("slow: puzzle %d, %.2f ms\n", numbers[order[i]], times[order[i]]);
     return 0;
 }

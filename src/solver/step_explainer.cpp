@@ -317,8 +317,10 @@ private:
     }
 
     // A long step said by a chain that proves the step's digit, or another digit of the one
-    // solution: one found on the shown board, which is the whole line, or one found on the
-    // techniques' board, named with what it needs of the strikes there; whichever is best. Only
+    // solution, named with what it needs of the strikes made: a chain found on the shown board is
+    // the whole line. Between the shown board and the techniques' board lie boards with the
+    // strikes that need few deductions named: a chain found there needs few of them. The boards
+    // are tried from the shown one on, until a step is short; whichever is best is taken. Only
     // where the puzzle has needed chains already is a step said by one: a player of a puzzle
     // without chains gets the simpler steps, however many.
     void ProveInOneBreath(ExplainedStep& step, Deduction& placing) const
@@ -330,21 +332,48 @@ private:
                 for (int col = 0; col < 9; ++col)
                     if (grid_[col][row] < 1 && !(col == step.Digit->Col && row == step.Digit->Row))
                         targets.push_back({col, row, truth_.solution[col][row]});
-        if (std::optional<Deduction> proof = ShortestPlacementProof(shownGrid_, shownCandidates_, targets)) {
-            ExplainedStep alone = StepOf({*proof});
-            if (Better(alone, step)) {
-                step = std::move(alone);
-                placing = *proof;
+        // Answers whether the step is short now.
+        const auto proveOn = [&](const DigitGrid& grid, const CandidateSet& candidates) {
+            if (std::optional<Deduction> proof = ShortestPlacementProof(grid, candidates, targets)) {
+                ExplainedStep proved = StepOf(Named(*proof, Trace(proof->RestsOn)));
+                if (Better(proved, step)) {
+                    step = std::move(proved);
+                    placing = *proof;
+                }
             }
-        }
-        if (!IsLong(step)) return;
-        if (std::optional<Deduction> proof = ShortestPlacementProof(grid_, candidates_, targets)) {
-            ExplainedStep named = StepOf(Named(*proof, Trace(proof->RestsOn)));
-            if (Better(named, step)) {
-                step = std::move(named);
-                placing = *proof;
+            return !IsLong(step);
+        };
+        if (proveOn(shownGrid_, shownCandidates_)) return;
+        const std::vector<int> named = NamedToStrike();
+        CandidateSet between = shownCandidates_;
+        for (int most = 1; most <= MostNamedBetween; ++most) {
+            bool more = false;
+            for (std::size_t i = 0; i < made_.size(); ++i) {
+                if (named[i] != most) continue;
+                for (const CellDigit& e : made_[i].Eliminations) between[e.Col][e.Row][e.Digit] = 0;
+                more = true;
             }
+            if (more && proveOn(shownGrid_, between)) return;
         }
+        proveOn(grid_, candidates_);
+    }
+
+    // Boards between the shown one and the techniques' one have the strikes of the deductions
+    // that need at most this many deductions named, themselves included.
+    static constexpr int MostNamedBetween = 3;
+
+    // For each deduction made that strikes what the shown board still has: how many deductions a
+    // step would name for it, itself included; 0 for the others.
+    std::vector<int> NamedToStrike() const
+    {
+        std::vector<int> named(made_.size(), 0);
+        for (std::size_t i = 0; i < made_.size(); ++i) {
+            const std::vector<CellDigit>& strikes = made_[i].Eliminations;
+            if (made_[i].Placements.empty() &&
+                std::any_of(strikes.begin(), strikes.end(), [&](const CellDigit& e) { return !Shown(e); }))
+                named[i] = Trace(made_[i].RestsOn).count + 1;
+        }
+        return named;
     }
 
     static ExplainedStep StepOf(std::vector<Deduction> deductions)

@@ -99,63 +99,74 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
                                              std::size_t most, bool shortOnly = false)
 {
     const int nodeCount = strong.NodeCount();
-    // The search's state keeps its memory from one search to the next.
-    thread_local std::vector<int> parent, depth, queue;
-    parent.resize(2 * nodeCount);
-    depth.assign(2 * nodeCount, -1);
-    queue.clear();
-    queue.reserve(2 * nodeCount);
+    // The search's state keeps its memory from one search to the next: a state is reached in the
+    // search from the current start when its mark is the start's number, so nothing is cleared
+    // between starts; the queue holds each state reached with the place in the queue it came from.
+    struct Reached {
+        int state;
+        int from;
+    };
+    thread_local std::vector<std::uint32_t> mark;
+    thread_local std::uint32_t searches = 0;
+    thread_local std::vector<Reached> queue;
+    if (mark.size() < static_cast<std::size_t>(2 * nodeCount) || searches > (1u << 31)) {
+        mark.assign(std::max<std::size_t>(mark.size(), 2 * nodeCount), 0);
+        searches = 0;
+    }
+    queue.resize(2 * nodeCount);
     std::vector<std::vector<int>> chains;
     // The links a new chain may have: any number until one is found, then no more than it has,
     // and fewer once there are enough.
     int mostLinks = std::numeric_limits<int>::max();
     // From the start, as deep as the limit; true states deeper than checkedUpTo are offered to
-    // accept. Answers whether the limit cut the search short.
+    // accept. The queue goes one depth after the other, and the depth says what a state is: the
+    // start is false, so the states at an odd depth are true. Answers whether the limit cut the
+    // search short.
     const auto search = [&](int start, int limit, int checkedUpTo) {
-        bool cut = false;
-        for (int state : queue) depth[state] = -1;
-        queue.assign(1, 2 * start);
-        depth[2 * start] = 0;
-        parent[2 * start] = -1;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            const int state = queue[head];
-            const int node = state >> 1;
-            const bool isTrue = (state & 1) != 0;
-            if (depth[state] > mostLinks) break;
-            if (isTrue && depth[state] > checkedUpTo && accept(start, node)) {
-                std::vector<int> chain;
-                for (int s = state; s >= 0; s = parent[s]) chain.push_back(s >> 1);
-                std::reverse(chain.begin(), chain.end());
-                if (!chains.empty() && chain.size() < chains.front().size()) chains.clear();
-                chains.push_back(std::move(chain));
-                mostLinks = depth[state] + (chains.size() < most ? 0 : -1);
-                break;
-            }
-            if (depth[state] == limit) {
-                cut = true;
-                continue;
-            }
-            const int nextDepth = depth[state] + 1;
+        const std::uint32_t own = ++searches;
+        Reached* const reached = queue.data();
+        reached[0] = {2 * start, -1};
+        mark[2 * start] = own;
+        int tail = 1;
+        for (int depth = 0, head = 0; head < tail && depth <= mostLinks; ++depth) {
+            const int depthEnd = tail;
+            const bool isTrue = depth % 2 == 1;
+            if (isTrue && depth > checkedUpTo)
+                for (int at = head; at < depthEnd; ++at) {
+                    if (!accept(start, reached[at].state >> 1)) continue;
+                    std::vector<int> chain;
+                    for (int back = at; back >= 0; back = reached[back].from) chain.push_back(reached[back].state >> 1);
+                    std::reverse(chain.begin(), chain.end());
+                    if (!chains.empty() && chain.size() < chains.front().size()) chains.clear();
+                    chains.push_back(std::move(chain));
+                    mostLinks = depth + (chains.size() < most ? 0 : -1);
+                    return false;
+                }
+            if (depth == limit) return true;
+            const LinkLists& links = isTrue ? weak : strong;
             const int toTrue = isTrue ? 0 : 1;
-            for (int next : isTrue ? weak.Of(node) : strong.Of(node)) {
-                const int nextState = 2 * next + toTrue;
-                if (depth[nextState] >= 0) continue;
-                depth[nextState] = nextDepth;
-                parent[nextState] = state;
-                queue.push_back(nextState);
-            }
+            for (; head < depthEnd; ++head)
+                for (int next : links.Of(reached[head].state >> 1)) {
+                    const int nextState = 2 * next + toTrue;
+                    if (mark[nextState] == own) continue;
+                    mark[nextState] = own;
+                    reached[tail++] = {nextState, head};
+                }
         }
-        return cut;
+        return false;
     };
     // Each start searched once, as deep as a short chain goes or, once one is found, as deep as
     // the chains found: the search from a start is small, so searching again one level deeper
     // each time would cost more than it saves.
+    // A start whose search ended before the limit has no longer chain either.
+    thread_local std::vector<char> cut;
+    cut.assign(nodeCount, 0);
     bool deeper = false;
     for (int start = 0; start < nodeCount; ++start)
-        if (!strong.Of(start).empty()) deeper = search(start, ShortChain, -1) || deeper;
+        if (!strong.Of(start).empty()) deeper = (cut[start] = search(start, ShortChain, -1)) || deeper;
     if (chains.empty() && deeper && !shortOnly)
         for (int start = 0; start < nodeCount; ++start)
-            if (!strong.Of(start).empty()) search(start, 2 * nodeCount, ShortChain);
+            if (cut[start]) search(start, 2 * nodeCount, ShortChain);
     return chains;
 }
 

@@ -25,7 +25,8 @@ struct Implications {
     std::array<std::array<int, 10>, 81> links; // links from cell * 10 + digit taken as true
 };
 
-void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implications& implied)
+// Branches of at least bound links are of no use: the search stops before it would find one.
+void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implications& implied, int bound)
 {
     const ChainGraph& g = network.graph;
     const int states = 2 * static_cast<int>(g.nodes.size());
@@ -53,6 +54,8 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
+        // The queue goes by length: whatever comes from here on starts a branch of bound links or more.
+        if (implied.length[state] + 1 >= bound) break;
         const int node = state / 2;
         const ChainNode& y = g.nodes[node];
         if (state % 2 == 1) {
@@ -84,27 +87,22 @@ struct Cases {
     int links = Unreached;                   // of all branches together
 };
 
-// The links of all the branches together; Unreached when one branch does not end.
-template <class Branches>
-int LinksOfBranches(const Implications& implied, Branches&& branches)
+// The links so far with a branch's added, or most when they reach it (a branch may be Unreached).
+int AddBranch(int links, int branch, int most)
 {
-    int links = 0;
-    for (const auto [cell, d] : branches) {
-        if (implied.links[cell][d] == Unreached) return Unreached;
-        links += implied.links[cell][d];
-    }
-    return links;
+    return branch >= most - links ? most : links + branch;
 }
 
-Cases BestCases(const Board& b, const Implications& implied)
+// The cases with the fewest links in all, the first of them in the order cells, then units; none
+// (links Unreached) when no cases have fewer than bound. A sum stops as soon as it reaches the
+// best so far.
+Cases BestCases(const Board& b, const Implications& implied, int bound)
 {
-    // The links of every way to split first, the cases of the best one after.
-    int bestLinks = Unreached, bestCell = -1, bestUnit = -1, bestDigit = 0;
+    int bestLinks = bound, bestCell = -1, bestUnit = -1, bestDigit = 0;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
-        std::vector<std::pair<int, int>> branches;
-        for (int d : DigitBits(b.cand[cell])) branches.emplace_back(cell, d);
-        const int links = LinksOfBranches(implied, branches);
+        int links = 0;
+        for (int d : DigitBits(b.cand[cell])) links = AddBranch(links, implied.links[cell][d], bestLinks);
         if (links < bestLinks) {
             bestLinks = links;
             bestCell = cell;
@@ -112,10 +110,11 @@ Cases BestCases(const Board& b, const Implications& implied)
     }
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 1; d <= 9; ++d) {
-            if (b.PlaceCount(unit, d) < 2) continue;
-            std::vector<std::pair<int, int>> branches;
-            for (int cell : b.Places(unit, d)) branches.emplace_back(cell, d);
-            const int links = LinksOfBranches(implied, branches);
+            const std::uint16_t places = b.where[unit][d];
+            if (DigitCount(places) < 2) continue;
+            int links = 0;
+            for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
+                links = AddBranch(links, implied.links[Geo().units[unit][std::countr_zero(bits)]][d], bestLinks);
             if (links < bestLinks) {
                 bestLinks = links;
                 bestUnit = unit;
@@ -123,7 +122,7 @@ Cases BestCases(const Board& b, const Implications& implied)
             }
         }
     Cases best;
-    if (bestLinks == Unreached) return best;
+    if (bestCell < 0 && bestUnit < 0) return best;
     best.links = bestLinks;
     if (bestUnit >= 0) {
         best.unit = bestUnit;
@@ -153,13 +152,14 @@ std::string CasesWords(const Cases& cases)
 }  // namespace
 
 // The cases that lead to the digit in the cell, with the fewest links in all; none (links
-// Unreached) when no cases do.
-Cases ForcingCases(const Board& b, const ChainNetwork& network, int cell, int d, Implications& implied)
+// Unreached) when no cases do in fewer than bound links.
+Cases ForcingCases(const Board& b, const ChainNetwork& network, int cell, int d, Implications& implied,
+                   int bound = Unreached)
 {
     const int target = network.graph.single[cell * 10 + d];
     if (!HasDigit(b.cand[cell], d) || target < 0) return {};
-    LeadingTo(b, network, target, implied);
-    return BestCases(b, implied);
+    LeadingTo(b, network, target, implied, bound);
+    return BestCases(b, implied, bound);
 }
 
 Deduction ForcingDeduction(const Board& b, const ChainNetwork& network, int cell, int d, const Implications& implied,
@@ -220,7 +220,8 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
     CellDigit forcingTarget{}, loopTarget{};
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
-        const Cases cases = ForcingCases(b, network, cell, target.Digit, implied);
+        // Only a target with fewer links than the best so far can take its place.
+        const Cases cases = ForcingCases(b, network, cell, target.Digit, implied, forcingLinks);
         if (cases.links < forcingLinks) {
             forcingLinks = cases.links;
             forcingTarget = target;
