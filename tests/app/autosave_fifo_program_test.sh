@@ -26,16 +26,6 @@ fail() {
   exit 1
 }
 
-# Retries a command every 0.1 s for up to 10 s.
-wait_for() {
-  local i
-  for i in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 shown_windows() {
   kill -0 "$pid" 2>/dev/null || return 0
   xdotool search --onlyvisible --pid "$pid"

@@ -30,16 +30,6 @@ fail() {
   exit 1
 }
 
-# Retries a command every 0.1 s for up to 10 s.
-wait_for() {
-  local i
-  for i in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 window_named() {
   [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$1" ]
 }

@@ -5,7 +5,7 @@
 # xvfb-run -a can hand two runs that start at once the same display number; the loser cannot
 # connect, exits with NoDisplay, and runs again. No window manager runs: a window's outer size
 # is its own size, and focus is set by hand. No reset when the last client leaves, or the next
-# program could not connect.
+# program could not connect. wait_for COMMAND... retries a command every 0.1 s for up to 10 s.
 
 # Exit status of a run whose X server was not there for it.
 NoDisplay=75
@@ -20,4 +20,13 @@ RunUnderXvfb() {
     echo "$name: no X server for this run (attempt $attempt)" >&2
   done
   exit 1
+}
+
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
 }
