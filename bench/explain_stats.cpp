@@ -2,9 +2,9 @@
 // how many deductions an explained placement lists, the longest line of the path, and the
 // CPU time of each whole path, each puzzle explained at its level as the command line does. A
 // measuring program, not a benchmark, so that the figures can be given again:
-// explain_stats [puzzle file] [--show N] [--only N] [--slowest K] prints puzzle N's path as well,
-// explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), or lists the K
-// slowest paths.
+// explain_stats [puzzle file] [--show N] [--only N] [--slowest K] [--long] prints puzzle N's path
+// as well, explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), lists the
+// K slowest paths, or lists the long lines.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +64,15 @@ int main(int argc, char** argv)
 {
     const char* fileName = TESSARIN_BENCH_DATA "/top1465.txt";
     int show = -1, only = -1, slowest = 0;
+    bool listLong = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--show" && i + 1 < argc)
             show = std::atoi(argv[++i]);
         else if (arg == "--only" && i + 1 < argc)
             only = std::atoi(argv[++i]);
+        else if (arg == "--long")
+            listLong = true;
         else if (arg == "--slowest" && i + 1 < argc)
             slowest = std::atoi(argv[++i]);
         else
@@ -109,6 +112,8 @@ int main(int argc, char** argv)
         const std::vector<std::string> lines = PathLines(path);
         for (const std::string& line : lines) {
             overLong += CharacterCount(line) > LongLineCharacters;
+            if (listLong && CharacterCount(line) > LongLineCharacters)
+                std::printf("long: puzzle %zu, %zu characters: %.60s\n", p, CharacterCount(line), line.c_str());
             if (CharacterCount(line) > longest) {
                 longest = CharacterCount(line);
                 longestPuzzle = static_cast<int>(p);
