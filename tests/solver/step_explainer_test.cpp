@@ -289,6 +289,29 @@ TEST(SolutionPath, EveryLineOfHardPathsIsJustifiedAndNamesNothingSpare)
     EXPECT_GT(proofs, 0);
 }
 
+// Characters, not bytes: every UTF-8 byte but the continuation bytes.
+std::size_t CharacterCount(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Hard puzzles with a step that the techniques' deductions alone make thousands of characters
+// long: a shorter proof from a board between the shown one and the techniques' one keeps every
+// line readable, and the path stays justified.
+TEST(SolutionPath, ALineTooLongToReadIsSaidByAShorterProof)
+{
+    for (const std::string_view line : {
+             "3..8.1....5....6.9......4..5..7...8..4..6...........2.2..3.........9.1....7......",
+             ".......8..72.....1..6.9...7.4..15.3.5........6..27.........81...98...37......3..5",
+             "..5....1...4..3...2..7.4...5....26....1.6.5...9..7814...9....8...8.2...6......3..",
+         }) {
+        SCOPED_TRACE(line);
+        const SolutionPath path = CheckPath(GridFromLine(line), PuzzleLevel::VeryHard);
+        for (const std::string& text : PathLines(path)) EXPECT_LE(CharacterCount(text), 1500u) << text;
+    }
+}
+
 // A puzzle that needs no chain is explained without one, however long a step gets: its player
 // need not know them.
 TEST(SolutionPath, APuzzleWithoutChainsIsExplainedWithoutThem)
