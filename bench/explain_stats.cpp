@@ -6,6 +6,7 @@
 // as well, explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), lists the
 // K slowest paths, or lists the long lines.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -52,6 +53,13 @@ std::vector<DigitGrid> ReadPuzzles(const char* fileName)
     return puzzles;
 }
 
+// FNV-1a over the text, carried on from hash.
+std::uint64_t HashOf(const std::string& text, std::uint64_t hash)
+{
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return hash;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -85,6 +93,8 @@ int main(int argc, char** argv)
     }
     int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0;
     std::size_t longest = 0;
+    // Of every line of every path: a change meant to keep the paths must keep it.
+    std::uint64_t linesHash = 0xcbf29ce484222325ull;
     int longestPuzzle = -1, overLong = 0;
     std::vector<double> times;
     std::vector<int> numbers;
@@ -111,6 +121,7 @@ int main(int argc, char** argv)
         }
         const std::vector<std::string> lines = PathLines(path);
         for (const std::string& line : lines) {
+            linesHash = HashOf(line, linesHash);
             overLong += CharacterCount(line) > LongLineCharacters;
             if (listLong && CharacterCount(line) > LongLineCharacters)
                 std::printf("long: puzzle %zu, %zu characters: %.60s\n", p, CharacterCount(line), line.c_str());
@@ -128,6 +139,7 @@ int main(int argc, char** argv)
                 beyondSingle ? 100.0 * fiveOrMore / beyondSingle : 0.0);
     std::printf("longest line %zu characters (puzzle %d), lines over %zu characters %d\n", longest, longestPuzzle,
                 LongLineCharacters, overLong);
+    std::printf("lines checksum %016llx\n", static_cast<unsigned long long>(linesHash));
     if (times.empty()) return 2;
     std::printf("path CPU time median %.2f ms, max %.2f ms (puzzle %d)\n", Median(times),
                 *std::max_element(times.begin(), times.end()),
