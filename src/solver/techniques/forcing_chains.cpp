@@ -23,7 +23,20 @@ struct Implications {
     std::vector<int> length;                   // links from the state to the target
     std::array<std::array<int, 10>, 81> from;  // the first state after cell * 10 + digit taken as true
     std::array<std::array<int, 10>, 81> links; // links from cell * 10 + digit taken as true
+    std::array<CellBits, 10> reached;          // the cells of each digit that lead to the target
 };
+
+// The cells of each unit as a set.
+const std::array<CellBits, 27>& UnitBits()
+{
+    static const std::array<CellBits, 27> bits = [] {
+        std::array<CellBits, 27> result;
+        for (int unit = 0; unit < 27; ++unit)
+            for (int cell : Geo().units[unit]) result[unit].Set(cell);
+        return result;
+    }();
+    return bits;
+}
 
 // Branches of at least bound links are of no use: the search stops before it would find one.
 void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implications& implied, int bound)
@@ -33,12 +46,14 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     implied.towards.assign(states, -2);
     implied.length.assign(states, Unreached);
     for (auto& digits : implied.links) digits.fill(Unreached);
+    implied.reached = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
     implied.towards[2 * target + 1] = -1;
     implied.length[2 * target + 1] = 0;
     const ChainNode& goal = g.nodes[target];
     implied.links[goal.cells[0]][goal.digit] = 0;
+    implied.reached[goal.digit].Set(goal.cells[0]);
     implied.from[goal.cells[0]][goal.digit] = -1;
     const auto reach = [&](int state, int next) {
         if (implied.towards[state] != -2) return;
@@ -51,6 +66,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
         if (implied.links[cell][d] != Unreached) return;
         implied.links[cell][d] = implied.length[falseState] + 1;
         implied.from[cell][d] = falseState;
+        implied.reached[d].Set(cell);
     };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
@@ -95,25 +111,27 @@ int AddBranch(int links, int branch, int most)
 
 // The cases with the fewest links in all, the first of them in the order cells, then units; none
 // (links Unreached) when no cases have fewer than bound. A sum stops as soon as it reaches the
-// best so far.
+// best so far; cases of which none leads to the target are passed over.
 Cases BestCases(const Board& b, const Implications& implied, int bound)
 {
     int bestLinks = bound, bestCell = -1, bestUnit = -1, bestDigit = 0;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
+    CellBits anyReached;
+    for (const CellBits& cells : implied.reached) anyReached |= cells;
+    anyReached.ForEach([&](int cell) {
+        if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) return;
         int links = 0;
-        for (int d : DigitBits(b.cand[cell])) links = AddBranch(links, implied.links[cell][d], bestLinks);
-        if (links < bestLinks) {
-            bestLinks = links;
-            bestCell = cell;
-        }
-    }
+        for (int d : DigitBits(b.cand[cell]))
+            if ((links = AddBranch(links, implied.links[cell][d], bestLinks)) == bestLinks) return;
+        bestLinks = links;
+        bestCell = cell;
+    });
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 1; d <= 9; ++d) {
+            if (!(UnitBits()[unit] & implied.reached[d]).Any()) continue;
             const std::uint16_t places = b.where[unit][d];
             if (DigitCount(places) < 2) continue;
             int links = 0;
-            for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
+            for (std::uint16_t bits = places; bits != 0 && links < bestLinks; bits &= static_cast<std::uint16_t>(bits - 1))
                 links = AddBranch(links, implied.links[Geo().units[unit][std::countr_zero(bits)]][d], bestLinks);
             if (links < bestLinks) {
                 bestLinks = links;
