@@ -149,13 +149,13 @@ Found FindPlacingChain(const Board& b, int cell, int d)
     return PlacingChainFor(b, MakeNetwork(b), cell, d);
 }
 
-int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d)
+int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d, int fewerThan)
 {
     if (!HasDigit(b.cand[cell], d)) return std::numeric_limits<int>::max();
     const int start = network.graph.single[cell * 10 + d];
     if (start < 0 || network.strong.Of(start).empty()) return std::numeric_limits<int>::max();
     const std::vector<int> chain =
-        ShortestChainFrom(start, network.strong, network.weak, [&](int node) { return node == start; });
+        ShortestChainFrom(start, network.strong, network.weak, [&](int node) { return node == start; }, fewerThan);
     return chain.empty() ? std::numeric_limits<int>::max() : static_cast<int>(chain.size()) - 1;
 }
 

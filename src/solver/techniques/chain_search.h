@@ -179,21 +179,26 @@ std::vector<int> ShortestChain(const LinkLists& strong, const LinkLists& weak, A
 }
 
 // The shortest alternation of links from the start taken as false to a node reached as true that
-// accept(node) takes, however long; empty when there is none.
+// accept(node) takes, of fewer links than fewerThan; empty when there is none.
 template <typename Accept>
-std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const LinkLists& weak, Accept&& accept)
+std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const LinkLists& weak, Accept&& accept,
+                                   int fewerThan = std::numeric_limits<int>::max())
 {
     const int nodeCount = strong.NodeCount();
     // The search's state keeps its memory from one search to the next.
-    thread_local std::vector<int> parent, queue;
+    thread_local std::vector<int> parent, queue, links;
     thread_local std::vector<char> seen;
     parent.assign(2 * nodeCount, -1);
     seen.assign(2 * nodeCount, 0);
+    links.resize(2 * nodeCount);
     queue.assign(1, 2 * start);
     std::vector<int> chain;
     seen[2 * start] = 1;
+    links[2 * start] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
+        // The queue goes by links: every state from here on has as many as the bound or more.
+        if (links[state] >= fewerThan) break;
         const int node = state / 2;
         const bool isTrue = state % 2 == 1;
         if (isTrue && accept(node)) {
@@ -206,6 +211,7 @@ std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const Lin
             if (seen[nextState]) continue;
             seen[nextState] = 1;
             parent[nextState] = state;
+            links[nextState] = links[state] + 1;
             queue.push_back(nextState);
         }
     }

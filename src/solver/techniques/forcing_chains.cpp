@@ -244,7 +244,7 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
             forcingLinks = cases.links;
             forcingTarget = target;
         }
-        const int loop = PlacingChainLinks(b, network, cell, target.Digit);
+        const int loop = PlacingChainLinks(b, network, cell, target.Digit, loopLinks);
         if (loop < loopLinks) {
             loopLinks = loop;
             loopTarget = target;
