@@ -3,6 +3,7 @@
 // to that digit in its cell, so it stands there whichever of them is true. The solver does not
 // search them; they let a placement that would take many steps be said in one.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "solver/techniques/chain_network.h"
@@ -19,6 +20,10 @@ constexpr int Unreached = std::numeric_limits<int>::max();
 // Which digits in which cells, taken as true, lead to the target: found backwards from the
 // target taken as true. States are node * 2 (false) and node * 2 + 1 (true).
 struct Implications {
+    // A state is reached in the current search when its mark is the search's number, so that
+    // nothing need be cleared from one target to the next; towards and length hold for those.
+    std::vector<std::uint32_t> mark;
+    std::uint32_t search = 0;
     std::vector<int> towards;                  // the next state on the way to the target; -1 at it
     std::vector<int> length;                   // links from the state to the target
     std::array<std::array<int, 10>, 81> from;  // the first state after cell * 10 + digit taken as true
@@ -43,12 +48,18 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
 {
     const ChainGraph& g = network.graph;
     const int states = 2 * static_cast<int>(g.nodes.size());
-    implied.towards.assign(states, -2);
-    implied.length.assign(states, Unreached);
+    if (implied.mark.size() < static_cast<std::size_t>(states) || implied.search == UINT32_MAX) {
+        implied.mark.assign(std::max<std::size_t>(implied.mark.size(), states), 0);
+        implied.search = 0;
+    }
+    const std::uint32_t own = ++implied.search;
+    implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
+    implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
     for (auto& digits : implied.links) digits.fill(Unreached);
     implied.reached = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
+    implied.mark[2 * target + 1] = own;
     implied.towards[2 * target + 1] = -1;
     implied.length[2 * target + 1] = 0;
     const ChainNode& goal = g.nodes[target];
@@ -56,7 +67,8 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     implied.reached[goal.digit].Set(goal.cells[0]);
     implied.from[goal.cells[0]][goal.digit] = -1;
     const auto reach = [&](int state, int next) {
-        if (implied.towards[state] != -2) return;
+        if (implied.mark[state] == own) return;
+        implied.mark[state] = own;
         implied.towards[state] = next;
         implied.length[state] = implied.length[next] + 1;
         queue.push_back(state);
