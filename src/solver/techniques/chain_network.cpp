@@ -21,13 +21,16 @@ const std::array<CellBits, 81>& PeerBits()
 namespace {
 
 // The strong links with each pair of nodes once, as first linked, in the order they came. The
-// pairs met so far go into an open table of a size that fits the links.
+// pairs met so far go into an open table of a size that fits the links, emptied slot by slot
+// afterwards.
 void FirstLinksOnly(const std::vector<LinkLists::Link>& links, std::vector<LinkLists::Link>& first)
 {
     thread_local std::vector<std::uint64_t> met;
+    thread_local std::vector<std::size_t> used;
     std::size_t size = 1024;
     while (size < 2 * links.size()) size *= 2;
-    met.assign(size, 0);
+    if (met.size() != size) met.assign(size, 0);
+    used.clear();
     first.clear();
     for (const LinkLists::Link& link : links) {
         // Never 0: nodes count from 0, so the pair is shifted up by one.
@@ -37,8 +40,10 @@ void FirstLinksOnly(const std::vector<LinkLists::Link>& links, std::vector<LinkL
         while (met[slot] != 0 && met[slot] != key) slot = (slot + 1) & (size - 1);
         if (met[slot] == key) continue;
         met[slot] = key;
+        used.push_back(slot);
         first.push_back(link);
     }
+    for (const std::size_t slot : used) met[slot] = 0;
 }
 
 void AddNodes(const Board& b, ChainGraph& g)
