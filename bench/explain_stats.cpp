@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "character_count.h"
 #include "puzzles.h"
 #include "solver/puzzle_level.h"
 #include "solver/step_explainer.h"
@@ -28,13 +29,6 @@ double CpuMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Characters, not bytes: every UTF-8 byte but the continuation bytes.
-std::size_t CharacterCount(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool IsSingle(Technique technique)

@@ -363,7 +363,8 @@ private:
     }
 
     // Boards between the shown one and the techniques' one have the strikes of the deductions
-    // that need at most this many deductions named, themselves included.
+    // that need at most this many deductions named, themselves included: a few boards for any
+    // long step, more for a line too long to read.
     static constexpr int MostNamedBetweenShort = 3;
     static constexpr int MostNamedBetween = 12;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "candidate_search.h"
+#include "character_count.h"
 #include "puzzles.h"
 #include "game/protocol.h"
 #include "game/puzzle_text.h"
@@ -287,13 +288,6 @@ TEST(SolutionPath, EveryLineOfHardPathsIsJustifiedAndNamesNothingSpare)
     }
     // Some long steps are said by one forcing chain.
     EXPECT_GT(proofs, 0);
-}
-
-// Characters, not bytes: every UTF-8 byte but the continuation bytes.
-std::size_t CharacterCount(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Hard puzzles with a step that the techniques' deductions alone make thousands of characters
