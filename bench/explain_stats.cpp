@@ -2,10 +2,11 @@
 // how many deductions an explained placement lists, the longest line of the path, and the
 // CPU time of each whole path, each puzzle explained at its level as the command line does. A
 // measuring program, not a benchmark, so that the figures can be given again:
-// explain_stats [puzzle file] [--show N] [--only N] [--slowest K] prints puzzle N's path as well,
-// explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), or lists the K
-// slowest paths.
+// explain_stats [puzzle file] [--show N] [--only N] [--slowest K] [--long] prints puzzle N's path
+// as well, explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), lists the
+// K slowest paths, or lists the long lines.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "character_count.h"
 #include "puzzles.h"
 #include "solver/puzzle_level.h"
 #include "solver/step_explainer.h"
@@ -27,13 +29,6 @@ double CpuMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Characters, not bytes: every UTF-8 byte but the continuation bytes.
-std::size_t CharacterCount(const std::string& text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool IsSingle(Technique technique)
@@ -52,6 +47,13 @@ std::vector<DigitGrid> ReadPuzzles(const char* fileName)
     return puzzles;
 }
 
+// FNV-1a over the text, carried on from hash.
+std::uint64_t HashOf(const std::string& text, std::uint64_t hash)
+{
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return hash;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -64,12 +66,15 @@ int main(int argc, char** argv)
 {
     const char* fileName = TESSARIN_BENCH_DATA "/top1465.txt";
     int show = -1, only = -1, slowest = 0;
+    bool listLong = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--show" && i + 1 < argc)
             show = std::atoi(argv[++i]);
         else if (arg == "--only" && i + 1 < argc)
             only = std::atoi(argv[++i]);
+        else if (arg == "--long")
+            listLong = true;
         else if (arg == "--slowest" && i + 1 < argc)
             slowest = std::atoi(argv[++i]);
         else
@@ -82,6 +87,8 @@ int main(int argc, char** argv)
     }
     int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0;
     std::size_t longest = 0;
+    // Of every line of every path: a change meant to keep the paths must keep it.
+    std::uint64_t linesHash = 0xcbf29ce484222325ull;
     int longestPuzzle = -1, overLong = 0;
     std::vector<double> times;
     std::vector<int> numbers;
@@ -108,7 +115,10 @@ int main(int argc, char** argv)
         }
         const std::vector<std::string> lines = PathLines(path);
         for (const std::string& line : lines) {
+            linesHash = HashOf(line, linesHash);
             overLong += CharacterCount(line) > LongLineCharacters;
+            if (listLong && CharacterCount(line) > LongLineCharacters)
+                std::printf("long: puzzle %zu, %zu characters: %.60s\n", p, CharacterCount(line), line.c_str());
             if (CharacterCount(line) > longest) {
                 longest = CharacterCount(line);
                 longestPuzzle = static_cast<int>(p);
@@ -123,6 +133,7 @@ int main(int argc, char** argv)
                 beyondSingle ? 100.0 * fiveOrMore / beyondSingle : 0.0);
     std::printf("longest line %zu characters (puzzle %d), lines over %zu characters %d\n", longest, longestPuzzle,
                 LongLineCharacters, overLong);
+    std::printf("lines checksum %016llx\n", static_cast<unsigned long long>(linesHash));
     if (times.empty()) return 2;
     std::printf("path CPU time median %.2f ms, max %.2f ms (puzzle %d)\n", Median(times),
                 *std::max_element(times.begin(), times.end()),

@@ -312,6 +312,7 @@ private:
     {
         const auto fits = [](const ExplainedStep& step) { return step.Text.size() <= LongLine; };
         if (fits(one) != fits(other)) return fits(one);
+        if (!fits(one)) return one.Text.size() < other.Text.size();
         if (one.Deductions.size() != other.Deductions.size()) return one.Deductions.size() < other.Deductions.size();
         return one.Text.size() < other.Text.size();
     }
@@ -347,6 +348,9 @@ private:
         const std::vector<int> named = NamedToStrike();
         CandidateSet between = shownCandidates_;
         for (int most = 1; most <= MostNamedBetween; ++most) {
+            // Further boards only for a line too long to read: they cost time, and a step of
+            // many short deductions is said well enough by them.
+            if (most > MostNamedBetweenShort && step.Text.size() <= LongLine) break;
             bool more = false;
             for (std::size_t i = 0; i < made_.size(); ++i) {
                 if (named[i] != most) continue;
@@ -359,8 +363,10 @@ private:
     }
 
     // Boards between the shown one and the techniques' one have the strikes of the deductions
-    // that need at most this many deductions named, themselves included.
-    static constexpr int MostNamedBetween = 3;
+    // that need at most this many deductions named, themselves included: a few boards for any
+    // long step, more for a line too long to read.
+    static constexpr int MostNamedBetweenShort = 3;
+    static constexpr int MostNamedBetween = 12;
 
     // For each deduction made that strikes what the shown board still has: how many deductions a
     // step would name for it, itself included; 0 for the others.

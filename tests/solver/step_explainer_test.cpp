@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "candidate_search.h"
+#include "character_count.h"
 #include "puzzles.h"
 #include "game/protocol.h"
 #include "game/puzzle_text.h"
@@ -287,6 +288,22 @@ TEST(SolutionPath, EveryLineOfHardPathsIsJustifiedAndNamesNothingSpare)
     }
     // Some long steps are said by one forcing chain.
     EXPECT_GT(proofs, 0);
+}
+
+// Hard puzzles with a step that the techniques' deductions alone make thousands of characters
+// long: a shorter proof from a board between the shown one and the techniques' one keeps every
+// line readable, and the path stays justified.
+TEST(SolutionPath, ALineTooLongToReadIsSaidByAShorterProof)
+{
+    for (const std::string_view line : {
+             "3..8.1....5....6.9......4..5..7...8..4..6...........2.2..3.........9.1....7......",
+             ".......8..72.....1..6.9...7.4..15.3.5........6..27.........81...98...37......3..5",
+             "..5....1...4..3...2..7.4...5....26....1.6.5...9..7814...9....8...8.2...6......3..",
+         }) {
+        SCOPED_TRACE(line);
+        const SolutionPath path = CheckPath(GridFromLine(line), PuzzleLevel::VeryHard);
+        for (const std::string& text : PathLines(path)) EXPECT_LE(CharacterCount(text), 1500u) << text;
+    }
 }
 
 // A puzzle that needs no chain is explained without one, however long a step gets: its player

@@ -13,17 +13,39 @@ namespace techniques {
 
 namespace {
 
-// Whether "start or end is true" strikes anything.
-bool StrikesAny(const Board& b, const ChainGraph& g, int start, int end)
-{
-    const ChainNode& x = g.nodes[start];
-    const ChainNode& y = g.nodes[end];
-    if (x.digit == y.digit) return (x.seenByAll & y.seenByAll & g.holders[x.digit]).Any();
-    if (x.cellCount != 1 || y.cellCount != 1) return false;
-    const int c1 = x.cells[0], c2 = y.cells[0];
-    if (c1 == c2) return (b.cand[c1] & ~DigitBit(x.digit) & ~DigitBit(y.digit)) != 0;
-    return Sees(c1, c2) && (HasDigit(b.cand[c1], y.digit) || HasDigit(b.cand[c2], x.digit));
-}
+// Whether "start or end is true" strikes anything, asked for one start after the other: what the
+// start alone decides is kept until the next start.
+class StrikeTest {
+public:
+    StrikeTest(const Board& b, const ChainGraph& g) : b_(b), g_(g) {}
+
+    // A chain that returns to a start of one cell places it, as well.
+    bool operator()(int start, int end)
+    {
+        if (start != start_) Begin(start);
+        const ChainNode& y = g_.nodes[end];
+        if (start == end && x_->cellCount == 1) return true;
+        if (x_->digit == y.digit) return (struck_ & y.seenByAll).Any();
+        if (x_->cellCount != 1 || y.cellCount != 1) return false;
+        const int c1 = x_->cells[0], c2 = y.cells[0];
+        if (c1 == c2) return (b_.cand[c1] & ~DigitBit(x_->digit) & ~DigitBit(y.digit)) != 0;
+        return Sees(c1, c2) && (HasDigit(b_.cand[c1], y.digit) || HasDigit(b_.cand[c2], x_->digit));
+    }
+
+private:
+    void Begin(int start)
+    {
+        start_ = start;
+        x_ = &g_.nodes[start];
+        struck_ = x_->seenByAll & g_.holders[x_->digit];
+    }
+
+    const Board& b_;
+    const ChainGraph& g_;
+    int start_ = -1;
+    const ChainNode* x_ = nullptr;
+    CellBits struck_;  // the start's digit where it sees every cell of the start
+};
 
 // What "start or end is true" strikes.
 Strikes ChainStrikes(const Board& b, const ChainGraph& g, int start, int end)
@@ -80,9 +102,8 @@ Found FindAlternatingChain(const Board& b)
 {
     const ChainNetwork& network = MakeNetwork(b);
     const ChainGraph& g = network.graph;
-    const std::vector<int> best = ShortestChain(network.strong, network.weak, [&](int start, int end) {
-        return (start == end && g.nodes[start].cellCount == 1) || StrikesAny(b, g, start, end);
-    });
+    StrikeTest strikesOrPlaces(b, g);
+    const std::vector<int> best = ShortestChain(network.strong, network.weak, strikesOrPlaces);
     if (best.empty()) return std::nullopt;
     return ChainDeduction(b, network, best);
 }
@@ -117,12 +138,9 @@ Found FindAlternatingChain(const Board& b, ChainMemory& memory)
     }
     const ChainNetwork& network = MakeNetwork(b);
     const ChainGraph& g = network.graph;
-    const std::vector<std::vector<int>> chains = ShortestChains(
-        network.strong, network.weak,
-        [&](int start, int end) {
-            return (start == end && g.nodes[start].cellCount == 1) || StrikesAny(b, g, start, end);
-        },
-        KeptChains);
+    StrikeTest strikesOrPlaces(b, g);
+    const std::vector<std::vector<int>> chains =
+        ShortestChains(network.strong, network.weak, strikesOrPlaces, KeptChains);
     if (chains.empty()) return std::nullopt;
     for (std::size_t i = 1; i < chains.size(); ++i) {
         ChainMemory::Kept kept{ChainDeduction(b, network, chains[i]), {}};
@@ -149,13 +167,13 @@ Found FindPlacingChain(const Board& b, int cell, int d)
     return PlacingChainFor(b, MakeNetwork(b), cell, d);
 }
 
-int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d)
+int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d, int fewerThan)
 {
     if (!HasDigit(b.cand[cell], d)) return std::numeric_limits<int>::max();
     const int start = network.graph.single[cell * 10 + d];
     if (start < 0 || network.strong.Of(start).empty()) return std::numeric_limits<int>::max();
     const std::vector<int> chain =
-        ShortestChainFrom(start, network.strong, network.weak, [&](int node) { return node == start; });
+        ShortestChainFrom(start, network.strong, network.weak, [&](int node) { return node == start; }, fewerThan);
     return chain.empty() ? std::numeric_limits<int>::max() : static_cast<int>(chain.size()) - 1;
 }
 

@@ -21,13 +21,16 @@ const std::array<CellBits, 81>& PeerBits()
 namespace {
 
 // The strong links with each pair of nodes once, as first linked, in the order they came. The
-// pairs met so far go into an open table of a size that fits the links.
+// pairs met so far go into an open table of a size that fits the links, emptied slot by slot
+// afterwards.
 void FirstLinksOnly(const std::vector<LinkLists::Link>& links, std::vector<LinkLists::Link>& first)
 {
     thread_local std::vector<std::uint64_t> met;
+    thread_local std::vector<std::size_t> used;
     std::size_t size = 1024;
     while (size < 2 * links.size()) size *= 2;
-    met.assign(size, 0);
+    if (met.size() != size) met.assign(size, 0);
+    used.clear();
     first.clear();
     for (const LinkLists::Link& link : links) {
         // Never 0: nodes count from 0, so the pair is shifted up by one.
@@ -37,8 +40,10 @@ void FirstLinksOnly(const std::vector<LinkLists::Link>& links, std::vector<LinkL
         while (met[slot] != 0 && met[slot] != key) slot = (slot + 1) & (size - 1);
         if (met[slot] == key) continue;
         met[slot] = key;
+        used.push_back(slot);
         first.push_back(link);
     }
+    for (const std::size_t slot : used) met[slot] = 0;
 }
 
 void AddNodes(const Board& b, ChainGraph& g)
@@ -94,6 +99,28 @@ void LinkUnitsAndCells(const Board& b, ChainGraph& g)
         }
 }
 
+// Every choice of size of the open cells, in lexical order, with its digits, leaving out those
+// that have more than size + 1 digits already on the way: more cells only bring more digits.
+template <typename Visit>
+void ForEachFewDigitChoice(const Board& b, const PlaceList& open, int size, Visit&& visit)
+{
+    std::array<int, MaxAlmostLockedSize> chosen{};
+    const int openCount = static_cast<int>(open.size());
+    const auto choose = [&](const auto& self, int depth, int from, Mask digits) -> void {
+        if (depth == size) {
+            visit(std::span<const int>(chosen.data(), size), digits);
+            return;
+        }
+        for (int i = from; i <= openCount - (size - depth); ++i) {
+            const Mask more = digits | b.cand[open[i]];
+            if (DigitCount(more) > size + 1) continue;
+            chosen[depth] = i;
+            self(self, depth + 1, i + 1, more);
+        }
+    };
+    choose(choose, 0, 0, 0);
+}
+
 // Almost locked sets: n cells of a unit with n + 1 digits. Without one of the digits the cells
 // hold all the others, so each digit missing from them puts every other one in.
 void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
@@ -103,10 +130,8 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
         for (int cell : Geo().units[unit])
             if (b.digit[cell] == 0) open.push_back(cell);
         for (int size = 2; size <= std::min<int>(MaxAlmostLockedSize, static_cast<int>(open.size()) - 1); ++size)
-            ForEachChoice(static_cast<int>(open.size()), size, [&](std::span<const int> chosen) {
-                Mask digits = 0;
-                for (int i : chosen) digits |= b.cand[open[i]];
-                if (DigitCount(digits) != size + 1) return false;
+            ForEachFewDigitChoice(b, open, size, [&](std::span<const int> chosen, Mask digits) {
+                if (DigitCount(digits) != size + 1) return;
                 AlmostLockedSet set;
                 set.size = size;
                 set.digits = digits;
@@ -118,7 +143,7 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
                                                          std::all_of(cells.begin(), cells.end(), [&](int c) {
                                                              return ColOf(c) == ColOf(cells.front());
                                                          })))
-                    return false;
+                    return;
                 std::array<int, MaxAlmostLockedSize + 1> nodes{};
                 int nodeCount = 0;
                 for (int d : DigitBits(digits)) {
@@ -132,7 +157,6 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
                 for (int x = 0; x < nodeCount; ++x)
                     for (int y = 0; y < nodeCount; ++y)
                         g.LinkStrong(nodes[x], nodes[y], static_cast<int>(g.sets.size()) - 1);
-                return false;
             });
     }
 }

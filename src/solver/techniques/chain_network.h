@@ -46,13 +46,14 @@ struct AlmostLockedSet {
 };
 
 // Nodes of several cells by their key (never 0): an open table that keeps its memory from one
-// search to the next.
+// search to the next, emptied slot by slot.
 class NodeIndex {
 public:
     void Clear()
     {
         if (keys_.empty()) Resize(4096);
-        std::fill(keys_.begin(), keys_.end(), 0);
+        for (const std::size_t slot : used_) keys_[slot] = 0;
+        used_.clear();
         count_ = 0;
     }
     int Find(std::uint64_t key) const
@@ -69,6 +70,7 @@ public:
         while (keys_[i] != 0) i = (i + 1) & (keys_.size() - 1);
         keys_[i] = key;
         nodes_[i] = node;
+        used_.push_back(i);
         ++count_;
     }
 
@@ -87,6 +89,7 @@ private:
         const std::vector<std::uint64_t> keys = keys_;
         const std::vector<int> nodes = nodes_;
         Resize(2 * keys.size());
+        used_.clear();
         count_ = 0;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (keys[i] != 0) Insert(keys[i], nodes[i]);
@@ -94,6 +97,7 @@ private:
 
     std::vector<std::uint64_t> keys_;
     std::vector<int> nodes_;
+    std::vector<std::size_t> used_;
     std::size_t count_ = 0;
 };
 

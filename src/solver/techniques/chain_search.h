@@ -179,21 +179,34 @@ std::vector<int> ShortestChain(const LinkLists& strong, const LinkLists& weak, A
 }
 
 // The shortest alternation of links from the start taken as false to a node reached as true that
-// accept(node) takes, however long; empty when there is none.
+// accept(node) takes, of fewer links than fewerThan; empty when there is none.
 template <typename Accept>
-std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const LinkLists& weak, Accept&& accept)
+std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const LinkLists& weak, Accept&& accept,
+                                   int fewerThan = std::numeric_limits<int>::max())
 {
     const int nodeCount = strong.NodeCount();
-    // The search's state keeps its memory from one search to the next.
-    thread_local std::vector<int> parent, queue;
-    thread_local std::vector<char> seen;
-    parent.assign(2 * nodeCount, -1);
-    seen.assign(2 * nodeCount, 0);
+    // The search's state keeps its memory from one search to the next: a state is reached in this
+    // search when its mark is the search's number; parent and links hold for those.
+    thread_local std::vector<int> parent, queue, links;
+    thread_local std::vector<std::uint32_t> mark;
+    thread_local std::uint32_t searches = 0;
+    const std::size_t states = 2 * static_cast<std::size_t>(nodeCount);
+    if (mark.size() < states || searches == std::numeric_limits<std::uint32_t>::max()) {
+        mark.assign(std::max(mark.size(), states), 0);
+        searches = 0;
+    }
+    const std::uint32_t own = ++searches;
+    parent.resize(std::max(parent.size(), states));
+    links.resize(std::max(links.size(), states));
     queue.assign(1, 2 * start);
     std::vector<int> chain;
-    seen[2 * start] = 1;
+    mark[2 * start] = own;
+    parent[2 * start] = -1;
+    links[2 * start] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
+        // The queue goes by links: every state from here on has as many as the bound or more.
+        if (links[state] >= fewerThan) break;
         const int node = state / 2;
         const bool isTrue = state % 2 == 1;
         if (isTrue && accept(node)) {
@@ -203,9 +216,10 @@ std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const Lin
         }
         for (int next : isTrue ? weak.Of(node) : strong.Of(node)) {
             const int nextState = 2 * next + (isTrue ? 0 : 1);
-            if (seen[nextState]) continue;
-            seen[nextState] = 1;
+            if (mark[nextState] == own) continue;
+            mark[nextState] = own;
             parent[nextState] = state;
+            links[nextState] = links[state] + 1;
             queue.push_back(nextState);
         }
     }

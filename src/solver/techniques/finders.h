@@ -2,6 +2,8 @@
 // gives the first deduction of its technique on the board, or nothing.
 #pragma once
 
+#include <limits>
+
 #include "solver/techniques/board.h"
 #include "solver/techniques/chain_network.h"
 
@@ -67,9 +69,11 @@ Found FindForcingChain(const Board& b, int cell, int d);
 // every target, the one in the fewest words.
 Found ShortestProof(const Board& b, std::span<const CellDigit> targets);
 
-// The same on a network made already; and the links of the placing chain, or the largest int.
+// The same on a network made already; and the links of the placing chain when it has fewer than
+// fewerThan, else the largest int.
 Found PlacingChainFor(const Board& b, const ChainNetwork& network, int cell, int d);
-int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d);
+int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int d,
+                      int fewerThan = std::numeric_limits<int>::max());
 Found ForcingChainFor(const Board& b, const ChainNetwork& network, int cell, int d);
 
 // The finder of a row that the solver does not try.

@@ -3,6 +3,7 @@
 // to that digit in its cell, so it stands there whichever of them is true. The solver does not
 // search them; they let a placement that would take many steps be said in one.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "solver/techniques/chain_network.h"
@@ -19,29 +20,55 @@ constexpr int Unreached = std::numeric_limits<int>::max();
 // Which digits in which cells, taken as true, lead to the target: found backwards from the
 // target taken as true. States are node * 2 (false) and node * 2 + 1 (true).
 struct Implications {
+    // A state is reached in the current search when its mark is the search's number, so that
+    // nothing need be cleared from one target to the next; towards and length hold for those.
+    std::vector<std::uint32_t> mark;
+    std::uint32_t search = 0;
     std::vector<int> towards;                  // the next state on the way to the target; -1 at it
     std::vector<int> length;                   // links from the state to the target
     std::array<std::array<int, 10>, 81> from;  // the first state after cell * 10 + digit taken as true
     std::array<std::array<int, 10>, 81> links; // links from cell * 10 + digit taken as true
+    std::array<CellBits, 10> reached;          // the cells of each digit that lead to the target
 };
+
+// The cells of each unit as a set.
+const std::array<CellBits, 27>& UnitBits()
+{
+    static const std::array<CellBits, 27> bits = [] {
+        std::array<CellBits, 27> result;
+        for (int unit = 0; unit < 27; ++unit)
+            for (int cell : Geo().units[unit]) result[unit].Set(cell);
+        return result;
+    }();
+    return bits;
+}
 
 // Branches of at least bound links are of no use: the search stops before it would find one.
 void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implications& implied, int bound)
 {
     const ChainGraph& g = network.graph;
     const int states = 2 * static_cast<int>(g.nodes.size());
-    implied.towards.assign(states, -2);
-    implied.length.assign(states, Unreached);
+    if (implied.mark.size() < static_cast<std::size_t>(states) || implied.search == UINT32_MAX) {
+        implied.mark.assign(std::max<std::size_t>(implied.mark.size(), states), 0);
+        implied.search = 0;
+    }
+    const std::uint32_t own = ++implied.search;
+    implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
+    implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
     for (auto& digits : implied.links) digits.fill(Unreached);
+    implied.reached = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
+    implied.mark[2 * target + 1] = own;
     implied.towards[2 * target + 1] = -1;
     implied.length[2 * target + 1] = 0;
     const ChainNode& goal = g.nodes[target];
     implied.links[goal.cells[0]][goal.digit] = 0;
+    implied.reached[goal.digit].Set(goal.cells[0]);
     implied.from[goal.cells[0]][goal.digit] = -1;
     const auto reach = [&](int state, int next) {
-        if (implied.towards[state] != -2) return;
+        if (implied.mark[state] == own) return;
+        implied.mark[state] = own;
         implied.towards[state] = next;
         implied.length[state] = implied.length[next] + 1;
         queue.push_back(state);
@@ -51,6 +78,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
         if (implied.links[cell][d] != Unreached) return;
         implied.links[cell][d] = implied.length[falseState] + 1;
         implied.from[cell][d] = falseState;
+        implied.reached[d].Set(cell);
     };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
@@ -95,25 +123,27 @@ int AddBranch(int links, int branch, int most)
 
 // The cases with the fewest links in all, the first of them in the order cells, then units; none
 // (links Unreached) when no cases have fewer than bound. A sum stops as soon as it reaches the
-// best so far.
+// best so far; cases of which none leads to the target are passed over.
 Cases BestCases(const Board& b, const Implications& implied, int bound)
 {
     int bestLinks = bound, bestCell = -1, bestUnit = -1, bestDigit = 0;
-    for (int cell = 0; cell < 81; ++cell) {
-        if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
+    CellBits anyReached;
+    for (const CellBits& cells : implied.reached) anyReached |= cells;
+    anyReached.ForEach([&](int cell) {
+        if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) return;
         int links = 0;
-        for (int d : DigitBits(b.cand[cell])) links = AddBranch(links, implied.links[cell][d], bestLinks);
-        if (links < bestLinks) {
-            bestLinks = links;
-            bestCell = cell;
-        }
-    }
+        for (int d : DigitBits(b.cand[cell]))
+            if ((links = AddBranch(links, implied.links[cell][d], bestLinks)) == bestLinks) return;
+        bestLinks = links;
+        bestCell = cell;
+    });
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 1; d <= 9; ++d) {
+            if (!(UnitBits()[unit] & implied.reached[d]).Any()) continue;
             const std::uint16_t places = b.where[unit][d];
             if (DigitCount(places) < 2) continue;
             int links = 0;
-            for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
+            for (std::uint16_t bits = places; bits != 0 && links < bestLinks; bits &= static_cast<std::uint16_t>(bits - 1))
                 links = AddBranch(links, implied.links[Geo().units[unit][std::countr_zero(bits)]][d], bestLinks);
             if (links < bestLinks) {
                 bestLinks = links;
@@ -226,7 +256,7 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
             forcingLinks = cases.links;
             forcingTarget = target;
         }
-        const int loop = PlacingChainLinks(b, network, cell, target.Digit);
+        const int loop = PlacingChainLinks(b, network, cell, target.Digit, loopLinks);
         if (loop < loopLinks) {
             loopLinks = loop;
             loopTarget = target;

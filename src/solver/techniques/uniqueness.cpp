@@ -13,16 +13,19 @@ namespace {
 Found FindUniqueRectangle(const Board& b, int type)
 {
     const Technique technique = type == 1 ? Technique::UniqueRectangle1 : Technique::UniqueRectangle2;
+    const auto freeCandidates = [&](int cell) { return b.digit[cell] == 0 ? b.cand[cell] : Mask{0}; };
     for (int r1 = 0; r1 < 9; ++r1)
-        for (int r2 = r1 + 1; r2 < 9; ++r2)
+        for (int r2 = r1 + 1; r2 < 9; ++r2) {
+            // The digits both free cells of each column have in the two rows.
+            std::array<Mask, 9> inBoth{};
+            for (int c = 0; c < 9; ++c) inBoth[c] = freeCandidates(c + 9 * r1) & freeCandidates(c + 9 * r2);
             for (int c1 = 0; c1 < 9; ++c1)
                 for (int c2 = c1 + 1; c2 < 9; ++c2) {
                     // The four corners must lie in exactly two blocks.
                     if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3)) continue;
-                    const std::array<int, 4> corners = {c1 + 9 * r1, c2 + 9 * r1, c1 + 9 * r2, c2 + 9 * r2};
-                    Mask common = AllDigits;
-                    for (int cell : corners) common &= b.digit[cell] == 0 ? b.cand[cell] : Mask{0};
+                    const Mask common = inBoth[c1] & inBoth[c2];
                     if (DigitCount(common) < 2) continue;
+                    const std::array<int, 4> corners = {c1 + 9 * r1, c2 + 9 * r1, c1 + 9 * r2, c2 + 9 * r2};
                     for (int a : DigitBits(common))
                         for (int z : DigitBits(common)) {
                             if (z <= a) continue;
@@ -57,6 +60,7 @@ Found FindUniqueRectangle(const Board& b, int type)
                                                    "beiden; ");
                         }
                 }
+        }
     return std::nullopt;
 }
 
