@@ -18,6 +18,17 @@ const std::array<CellBits, 81>& PeerBits()
     return bits;
 }
 
+const std::array<CellBits, 27>& UnitBits()
+{
+    static const std::array<CellBits, 27> bits = [] {
+        std::array<CellBits, 27> result;
+        for (int unit = 0; unit < 27; ++unit)
+            for (int cell : Geo().units[unit]) result[unit].Set(cell);
+        return result;
+    }();
+    return bits;
+}
+
 namespace {
 
 // The strong links with each pair of nodes once, as first linked, in the order they came. The

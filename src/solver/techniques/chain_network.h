@@ -26,6 +26,8 @@ constexpr int UnitOfLink(int why) { return -2 - why; }
 
 // The peers of each cell as a set.
 const std::array<CellBits, 81>& PeerBits();
+// The cells of each unit as a set.
+const std::array<CellBits, 27>& UnitBits();
 
 struct ChainNode {
     int digit = 0;

@@ -84,14 +84,51 @@ private:
     std::vector<int> next_;
 };
 
+// Which states a search has reached, kept from one search to the next: a state is reached when
+// its mark is the number of the current search, so that nothing is cleared between searches.
+class SearchMarks {
+public:
+    // The states reached in one search. A value of its own, so that the search's number stays
+    // in a register while the marks are written.
+    class Search {
+    public:
+        // Marks the state reached; false when it was already.
+        bool Reach(int state)
+        {
+            if (marks_[state] == number_) return false;
+            marks_[state] = number_;
+            return true;
+        }
+
+    private:
+        friend class SearchMarks;
+        Search(std::uint32_t* marks, std::uint32_t number) : marks_(marks), number_(number) {}
+        std::uint32_t* marks_;
+        std::uint32_t number_;
+    };
+
+    // Makes room for the states and begins a new search.
+    Search NewSearch(std::size_t states)
+    {
+        if (marks_.size() < states || searches_ == std::numeric_limits<std::uint32_t>::max()) {
+            marks_.assign(std::max(marks_.size(), states), 0);
+            searches_ = 0;
+        }
+        return Search(marks_.data(), ++searches_);
+    }
+
+private:
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t searches_ = 0;
+};
+
 // The shortest alternations of links from a start taken as false (strong: if this is false, that
 // is true; weak: if this is true, that is false) to a node reached as true that accept(start,
 // node) takes, each as the list of its nodes: the first one from each start, up to the most
-// asked for, all equally short; none when there is none. Short chains are searched over all
-// starts at once, one strong link deeper at a time, so that a short chain turns up without a
-// search far from every start; longer ones (unless shortOnly) by one whole search from each
-// start. Of chains equally short, those from earlier starts come first.
-// Chains up to this many links are searched over all starts at once.
+// asked for, all equally short; none when there is none. Each start is searched as deep as a
+// short chain goes; longer chains (unless shortOnly) by a deeper search from the starts whose
+// short search the limit cut off. Of chains equally short, those from earlier starts come first.
+// Chains up to this many links are searched from every start first.
 inline constexpr int ShortChain = 9;
 
 template <typename Accept>
@@ -99,20 +136,14 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
                                              std::size_t most, bool shortOnly = false)
 {
     const int nodeCount = strong.NodeCount();
-    // The search's state keeps its memory from one search to the next: a state is reached in the
-    // search from the current start when its mark is the start's number, so nothing is cleared
-    // between starts; the queue holds each state reached with the place in the queue it came from.
+    // The search's state keeps its memory from one search to the next; the queue holds each state
+    // reached with the place in the queue it came from.
     struct Reached {
         int state;
         int from;
     };
-    thread_local std::vector<std::uint32_t> mark;
-    thread_local std::uint32_t searches = 0;
+    thread_local SearchMarks marks;
     thread_local std::vector<Reached> queue;
-    if (mark.size() < static_cast<std::size_t>(2 * nodeCount) || searches > (1u << 31)) {
-        mark.assign(std::max<std::size_t>(mark.size(), 2 * nodeCount), 0);
-        searches = 0;
-    }
     queue.resize(2 * nodeCount);
     std::vector<std::vector<int>> chains;
     // The links a new chain may have: any number until one is found, then no more than it has,
@@ -123,10 +154,10 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
     // start is false, so the states at an odd depth are true. Answers whether the limit cut the
     // search short.
     const auto search = [&](int start, int limit, int checkedUpTo) {
-        const std::uint32_t own = ++searches;
+        SearchMarks::Search fromStart = marks.NewSearch(2 * static_cast<std::size_t>(nodeCount));
         Reached* const reached = queue.data();
         reached[0] = {2 * start, -1};
-        mark[2 * start] = own;
+        fromStart.Reach(2 * start);
         int tail = 1;
         for (int depth = 0, head = 0; head < tail && depth <= mostLinks; ++depth) {
             const int depthEnd = tail;
@@ -148,9 +179,7 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
             for (; head < depthEnd; ++head)
                 for (int next : links.Of(reached[head].state >> 1)) {
                     const int nextState = 2 * next + toTrue;
-                    if (mark[nextState] == own) continue;
-                    mark[nextState] = own;
-                    reached[tail++] = {nextState, head};
+                    if (fromStart.Reach(nextState)) reached[tail++] = {nextState, head};
                 }
         }
         return false;
@@ -185,22 +214,17 @@ std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const Lin
                                    int fewerThan = std::numeric_limits<int>::max())
 {
     const int nodeCount = strong.NodeCount();
-    // The search's state keeps its memory from one search to the next: a state is reached in this
-    // search when its mark is the search's number; parent and links hold for those.
+    // The search's state keeps its memory from one search to the next; parent and links hold for
+    // the states reached in this search.
     thread_local std::vector<int> parent, queue, links;
-    thread_local std::vector<std::uint32_t> mark;
-    thread_local std::uint32_t searches = 0;
+    thread_local SearchMarks marks;
     const std::size_t states = 2 * static_cast<std::size_t>(nodeCount);
-    if (mark.size() < states || searches == std::numeric_limits<std::uint32_t>::max()) {
-        mark.assign(std::max(mark.size(), states), 0);
-        searches = 0;
-    }
-    const std::uint32_t own = ++searches;
+    SearchMarks::Search reached = marks.NewSearch(states);
     parent.resize(std::max(parent.size(), states));
     links.resize(std::max(links.size(), states));
     queue.assign(1, 2 * start);
     std::vector<int> chain;
-    mark[2 * start] = own;
+    reached.Reach(2 * start);
     parent[2 * start] = -1;
     links[2 * start] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
@@ -216,8 +240,7 @@ std::vector<int> ShortestChainFrom(int start, const LinkLists& strong, const Lin
         }
         for (int next : isTrue ? weak.Of(node) : strong.Of(node)) {
             const int nextState = 2 * next + (isTrue ? 0 : 1);
-            if (mark[nextState] == own) continue;
-            mark[nextState] = own;
+            if (!reached.Reach(nextState)) continue;
             parent[nextState] = state;
             links[nextState] = links[state] + 1;
             queue.push_back(nextState);

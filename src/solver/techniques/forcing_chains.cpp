@@ -20,55 +20,36 @@ constexpr int Unreached = std::numeric_limits<int>::max();
 // Which digits in which cells, taken as true, lead to the target: found backwards from the
 // target taken as true. States are node * 2 (false) and node * 2 + 1 (true).
 struct Implications {
-    // A state is reached in the current search when its mark is the search's number, so that
-    // nothing need be cleared from one target to the next; towards and length hold for those.
-    std::vector<std::uint32_t> mark;
-    std::uint32_t search = 0;
+    // The states reached from the current target; towards and length hold for those.
+    SearchMarks marks;
     std::vector<int> towards;                  // the next state on the way to the target; -1 at it
     std::vector<int> length;                   // links from the state to the target
     std::array<std::array<int, 10>, 81> from;  // the first state after cell * 10 + digit taken as true
     std::array<std::array<int, 10>, 81> links; // links from cell * 10 + digit taken as true
-    std::array<CellBits, 10> reached;          // the cells of each digit that lead to the target
+    std::array<CellBits, 10> leading;          // the cells of each digit that lead to the target
 };
-
-// The cells of each unit as a set.
-const std::array<CellBits, 27>& UnitBits()
-{
-    static const std::array<CellBits, 27> bits = [] {
-        std::array<CellBits, 27> result;
-        for (int unit = 0; unit < 27; ++unit)
-            for (int cell : Geo().units[unit]) result[unit].Set(cell);
-        return result;
-    }();
-    return bits;
-}
 
 // Branches of at least bound links are of no use: the search stops before it would find one.
 void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implications& implied, int bound)
 {
     const ChainGraph& g = network.graph;
     const int states = 2 * static_cast<int>(g.nodes.size());
-    if (implied.mark.size() < static_cast<std::size_t>(states) || implied.search == UINT32_MAX) {
-        implied.mark.assign(std::max<std::size_t>(implied.mark.size(), states), 0);
-        implied.search = 0;
-    }
-    const std::uint32_t own = ++implied.search;
+    SearchMarks::Search reached = implied.marks.NewSearch(states);
     implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
     implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
     for (auto& digits : implied.links) digits.fill(Unreached);
-    implied.reached = {};
+    implied.leading = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
-    implied.mark[2 * target + 1] = own;
+    reached.Reach(2 * target + 1);
     implied.towards[2 * target + 1] = -1;
     implied.length[2 * target + 1] = 0;
     const ChainNode& goal = g.nodes[target];
     implied.links[goal.cells[0]][goal.digit] = 0;
-    implied.reached[goal.digit].Set(goal.cells[0]);
+    implied.leading[goal.digit].Set(goal.cells[0]);
     implied.from[goal.cells[0]][goal.digit] = -1;
     const auto reach = [&](int state, int next) {
-        if (implied.mark[state] == own) return;
-        implied.mark[state] = own;
+        if (!reached.Reach(state)) return;
         implied.towards[state] = next;
         implied.length[state] = implied.length[next] + 1;
         queue.push_back(state);
@@ -78,7 +59,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
         if (implied.links[cell][d] != Unreached) return;
         implied.links[cell][d] = implied.length[falseState] + 1;
         implied.from[cell][d] = falseState;
-        implied.reached[d].Set(cell);
+        implied.leading[d].Set(cell);
     };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
@@ -127,9 +108,10 @@ int AddBranch(int links, int branch, int most)
 Cases BestCases(const Board& b, const Implications& implied, int bound)
 {
     int bestLinks = bound, bestCell = -1, bestUnit = -1, bestDigit = 0;
-    CellBits anyReached;
-    for (const CellBits& cells : implied.reached) anyReached |= cells;
-    anyReached.ForEach([&](int cell) {
+    const std::array<CellBits, 27>& unitBits = UnitBits();
+    CellBits anyLeading;
+    for (const CellBits& cells : implied.leading) anyLeading |= cells;
+    anyLeading.ForEach([&](int cell) {
         if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) return;
         int links = 0;
         for (int d : DigitBits(b.cand[cell]))
@@ -139,7 +121,7 @@ Cases BestCases(const Board& b, const Implications& implied, int bound)
     });
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 1; d <= 9; ++d) {
-            if (!(UnitBits()[unit] & implied.reached[d]).Any()) continue;
+            if (!(unitBits[unit] & implied.leading[d]).Any()) continue;
             const std::uint16_t places = b.where[unit][d];
             if (DigitCount(places) < 2) continue;
             int links = 0;
