@@ -122,9 +122,10 @@ ExplainedStep StuckStep(const DigitGrid& grid, const CandidateSet& candidates, c
 }
 
 // An explanation with this many deductions, or this many bytes, is long: a chain that proves a
-// digit at once is looked for instead.
+// digit at once is looked for instead. A line of the path adds the step's number and its move
+// ("63. … [I1]=3") and is then at most 1,500 characters.
 constexpr std::size_t LongExplanation = 5;
-constexpr std::size_t LongLine = 1500;
+constexpr std::size_t LongLine = 1485;
 
 void AddCell(std::vector<Cell>& cells, const Cell& cell)
 {
@@ -321,7 +322,8 @@ private:
     // solution, named with what it needs of the strikes made: a chain found on the shown board is
     // the whole line. Between the shown board and the techniques' board lie boards with the
     // strikes that need few deductions named: a chain found there needs few of them. The boards
-    // are tried from the shown one on, until a step is short; whichever is best is taken. Only
+    // are tried from the shown one on, until a step is short; whichever is best is taken. Where
+    // chains leave a line too long to read, a forcing net of singles may say it shorter. Only
     // where the puzzle has needed chains already is a step said by one: a player of a puzzle
     // without chains gets the simpler steps, however many.
     void ProveInOneBreath(ExplainedStep& step, Deduction& placing) const
@@ -333,15 +335,20 @@ private:
                 for (int col = 0; col < 9; ++col)
                     if (grid_[col][row] < 1 && !(col == step.Digit->Col && row == step.Digit->Row))
                         targets.push_back({col, row, truth_.solution[col][row]});
-        // Answers whether the step is short now.
-        const auto proveOn = [&](const DigitGrid& grid, const CandidateSet& candidates) {
-            if (std::optional<Deduction> proof = ShortestPlacementProof(grid, candidates, targets)) {
-                ExplainedStep proved = StepOf(Named(*proof, Trace(proof->RestsOn)));
-                if (Better(proved, step)) {
-                    step = std::move(proved);
-                    placing = *proof;
-                }
+        const auto take = [&](std::optional<Deduction> proof) {
+            if (!proof) return;
+            ExplainedStep proved = StepOf(Named(*proof, Trace(proof->RestsOn)));
+            if (Better(proved, step)) {
+                step = std::move(proved);
+                placing = *proof;
             }
+        };
+        // Answers whether the step is short now. A line that chains leave too long to read is
+        // said by a forcing net where one is shorter.
+        const auto proveOn = [&](const DigitGrid& grid, const CandidateSet& candidates) {
+            take(ShortestPlacementProof(grid, candidates, targets));
+            if (step.Text.size() > LongLine)
+                for (Deduction& net : ShortestNetProofs(grid, candidates, targets, NetsTried)) take(std::move(net));
             return !IsLong(step);
         };
         if (proveOn(shownGrid_, shownCandidates_)) return;
@@ -366,6 +373,9 @@ private:
     // that need at most this many deductions named, themselves included: a few boards for any
     // long step, more for a line too long to read.
     static constexpr int MostNamedBetweenShort = 3;
+    // The nets of a board that are weighed for a line too long to read: the shortest nets may
+    // rest on more deductions named than others.
+    static constexpr std::size_t NetsTried = 6;
     static constexpr int MostNamedBetween = 12;
 
     // For each deduction made that strikes what the shown board still has: how many deductions a

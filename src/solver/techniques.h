@@ -21,7 +21,7 @@ enum class Technique {
 #undef TESSARIN_TECHNIQUE_IDENTIFIER
 };
 
-inline constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;
+inline constexpr int TechniqueCount = static_cast<int>(Technique::ForcingNet) + 1;
 
 // A digit in a cell: a placement, or a candidate that is struck.
 struct CellDigit {
@@ -133,6 +133,14 @@ std::optional<Deduction> FindForcingChain(const DigitGrid& grid, const Candidate
 // target has one.
 std::optional<Deduction> ShortestPlacementProof(const DigitGrid& grid, const CandidateSet& candidates,
                                                 const std::vector<CellDigit>& targets);
+
+// A forcing net (Auswirkungsnetz) that proves one of the targets: every candidate of one cell, or
+// every place of one digit in a unit, taken as true, leads by singles to the target's digit in its
+// cell or to a cell without a candidate or a digit without a place. Of them, those that name the
+// fewest singles: the best of each target, at most most of them, the shortest first; none when no
+// target has one.
+std::vector<Deduction> ShortestNetProofs(const DigitGrid& grid, const CandidateSet& candidates,
+                                         const std::vector<CellDigit>& targets, std::size_t most);
 
 // Every single on the board, each way it can be seen: every last free cell, every digit with one
 // place left in a block, row or column, every cell with one candidate left; in that order. A

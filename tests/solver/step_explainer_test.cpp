@@ -299,11 +299,32 @@ TEST(SolutionPath, ALineTooLongToReadIsSaidByAShorterProof)
              "3..8.1....5....6.9......4..5..7...8..4..6...........2.2..3.........9.1....7......",
              ".......8..72.....1..6.9...7.4..15.3.5........6..27.........81...98...37......3..5",
              "..5....1...4..3...2..7.4...5....26....1.6.5...9..7814...9....8...8.2...6......3..",
+             // Chains leave a step of thousands of characters here; a net of singles says it.
+             ".......1.2316....99......7..2..9.......4.1..61..2..5....8......3...8.9..64.9....2",
+             "65.48..12...5......4...35....6..8.......2549.7...9...6.....7.2..69......8...3....",
          }) {
         SCOPED_TRACE(line);
         const SolutionPath path = CheckPath(GridFromLine(line), PuzzleLevel::VeryHard);
         for (const std::string& text : PathLines(path)) EXPECT_LE(CharacterCount(text), 1500u) << text;
     }
+}
+
+// A net is said case by case: what the case is, the singles that follow from it in their order,
+// and where they end, led to the digit or without a way on.
+TEST(SolutionPath, ANetIsSaidCaseByCase)
+{
+    const DigitGrid puzzle =
+        GridFromLine("65.48..12...5......4...35....6..8.......2549.7...9...6.....7.2..69......8...3....");
+    const SolutionPath path = FindSolutionPath(puzzle, puzzle, CandidatesOf(puzzle), PuzzleLevel::VeryHard);
+    const auto d6 = std::find_if(path.Steps.begin(), path.Steps.end(),
+                                 [](const PathStep& entry) { return entry.Step.Digit == CellDigit{3, 5, 3}; });
+    ASSERT_NE(d6, path.Steps.end());
+    ASSERT_EQ(d6->Step.Deductions.size(), 1u);
+    EXPECT_EQ(d6->Step.Deductions.front().Kind, Technique::ForcingNet);
+    EXPECT_EQ(d6->Step.Text,
+              "Auswirkungsnetz: D6 ist die 1 oder die 3. Ist D6 die 1, so folgen der Reihe nach die Einer D4=3, "
+              "F6=4, D3=7, H4=5, F2=2, C6=5, F9=6, F8=1, I9=5, G7=6, G9=1, D9=9, G2=9, C9=2 und A3=9, und in "
+              "Zeile 3 bleibt kein Platz für die 2. Also steht in D6 in jedem Fall die 3.");
 }
 
 // A puzzle that needs no chain is explained without one, however long a step gets: its player

@@ -112,4 +112,14 @@ std::string ChainPlacementSentence(const ChainWording& chain)
     return Intro(chain) + "es doch " + DigitPhrase(start) + "; " + conclusion;
 }
 
+std::string CasesWords(int unit, const std::vector<std::pair<int, int>>& cases)
+{
+    std::vector<std::string> words;
+    for (const auto& [cell, d] : cases) words.push_back(unit < 0 ? "die " + DigitWord(d) : CellWord(cell));
+    std::string list = JoinWords(words);
+    list.replace(list.rfind(" und "), 5, " oder ");
+    if (unit < 0) return CellWord(cases.front().first) + " ist " + list + ".";
+    return "In " + UnitWord(unit) + " steht die " + DigitWord(cases.front().second) + " in " + list + ".";
+}
+
 }  // namespace techniques

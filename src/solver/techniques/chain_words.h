@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace techniques {
@@ -46,5 +47,10 @@ std::string ChainPlacementSentence(const ChainWording& chain);
 // "Ist E5 die 3, so ist F5 nicht die 3, also ist F7 die 3, …, also ist B4 die 7"; a long one as
 // "Ist E5 die 3, so folgt über (3)E5-(3)F5=(3)F7-…, dass B4 die 7 ist".
 std::string BranchWords(const ChainWording& branch);
+
+// The cases a forcing chain or net starts from, each a cell and a digit: every candidate of one
+// cell ("E5 ist die 3 oder die 7.") or every place of one digit in a unit, given as unit ("In
+// Zeile 3 steht die 5 in A3, D3 oder H3."); unit is -1 for a cell.
+std::string CasesWords(int unit, const std::vector<std::pair<int, int>>& cases);
 
 }  // namespace techniques

@@ -76,6 +76,11 @@ int PlacingChainLinks(const Board& b, const ChainNetwork& network, int cell, int
                       int fewerThan = std::numeric_limits<int>::max());
 Found ForcingChainFor(const Board& b, const ChainNetwork& network, int cell, int d);
 
+// forcing_nets.cpp
+// Of the forcing nets that prove one of the targets, those that name the fewest singles: the best
+// of each target, at most most of them, the shortest first.
+std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> targets, std::size_t most);
+
 // The finder of a row that the solver does not try.
 inline constexpr Found (*NotSearched)(const Board&) = nullptr;
 

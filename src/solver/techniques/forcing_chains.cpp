@@ -145,22 +145,6 @@ Cases BestCases(const Board& b, const Implications& implied, int bound)
     return best;
 }
 
-// "E5 ist die 3 oder die 7." or "In Zeile 3 steht die 5 in A3, D3 oder H3."
-std::string CasesWords(const Cases& cases)
-{
-    std::vector<std::string> words;
-    if (cases.unit < 0) {
-        for (const auto& [cell, d] : cases.cases) words.push_back("die " + DigitWord(d));
-        std::string list = JoinWords(words);
-        list.replace(list.rfind(" und "), 5, " oder ");
-        return CellWord(cases.cases[0].first) + " ist " + list + ".";
-    }
-    for (const auto& [cell, d] : cases.cases) words.push_back(CellWord(cell));
-    std::string list = JoinWords(words);
-    list.replace(list.rfind(" und "), 5, " oder ");
-    return "In " + UnitWord(cases.unit) + " steht die " + DigitWord(cases.cases[0].second) + " in " + list + ".";
-}
-
 }  // namespace
 
 // The cases that lead to the digit in the cell, with the fewest links in all; none (links
@@ -181,7 +165,7 @@ Deduction ForcingDeduction(const Board& b, const ChainNetwork& network, int cell
     RestingOn restsOn(b);
     std::vector<int> cells;
     Mask digits = DigitBit(d);
-    std::string text = ": " + CasesWords(cases);
+    std::string text = ": " + CasesWords(cases.unit, cases.cases);
     if (cases.unit < 0)
         restsOn.Gone(cases.cases[0].first, static_cast<Mask>(~b.cand[cases.cases[0].first]));
     else

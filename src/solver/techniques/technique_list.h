@@ -36,4 +36,5 @@
     ROW(XChain, "X-Kette", VeryHard, FindXChain, false)                                            \
     ROW(XYChain, "XY-Kette", VeryHard, FindXYChain, false)                                         \
     ROW(AlternatingChain, "Alternierende Kette", VeryHard, FindAlternatingChain, false)            \
-    ROW(ForcingChain, "Auswirkungskette", VeryHard, NotSearched, false)
+    ROW(ForcingChain, "Auswirkungskette", VeryHard, NotSearched, false)                            \
+    ROW(ForcingNet, "Auswirkungsnetz", VeryHard, NotSearched, false)

@@ -148,6 +148,12 @@ std::optional<Deduction> ShortestPlacementProof(const DigitGrid& grid, const Can
     return techniques::ShortestProof(techniques::MakeBoard(grid, candidates), targets);
 }
 
+std::vector<Deduction> ShortestNetProofs(const DigitGrid& grid, const CandidateSet& candidates,
+                                         const std::vector<CellDigit>& targets, std::size_t most)
+{
+    return techniques::ShortestNets(techniques::MakeBoard(grid, candidates), targets, most);
+}
+
 std::vector<Deduction> AllSingles(const DigitGrid& grid, const CandidateSet& candidates)
 {
     return techniques::EverySingle(techniques::MakeBoard(grid, candidates));

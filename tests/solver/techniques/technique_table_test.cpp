@@ -67,6 +67,96 @@ void ExpectHonest(const DigitGrid& grid, const Deduction& deduction, const std::
     }
 }
 
+// The cells of the 27 units: rows, columns, blocks.
+std::vector<std::vector<Cell>> Units()
+{
+    std::vector<std::vector<Cell>> units(27);
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            units[i].push_back({j, i});
+            units[9 + i].push_back({i, j});
+            units[18 + i].push_back({i % 3 * 3 + j % 3, i / 3 * 3 + j / 3});
+        }
+    return units;
+}
+
+// Whether singles alone, found anew on the whole board after each round, lead from the digit
+// taken as true to the target or to a board without a way on: a cell without a candidate or a
+// digit without a place in a unit, or two singles for one cell.
+bool SinglesLeadTo(DigitGrid grid, CandidateSet candidates, const CellDigit& assumed, const CellDigit& target)
+{
+    static const std::vector<std::vector<Cell>> units = Units();
+    std::vector<CellDigit> round{assumed};
+    while (!round.empty()) {
+        for (const CellDigit& single : round) {
+            int& digit = grid[single.Col][single.Row];
+            if (digit >= 1) {
+                if (digit != single.Digit) return true;
+                continue;
+            }
+            if (!candidates[single.Col][single.Row][single.Digit]) return true;
+            digit = single.Digit;
+            candidates[single.Col][single.Row].fill(0);
+            for (const auto& unit : units)
+                if (std::find(unit.begin(), unit.end(), Cell{single.Col, single.Row}) != unit.end())
+                    for (const Cell& peer : unit) candidates[peer.Col][peer.Row][single.Digit] = 0;
+        }
+        if (grid[target.Col][target.Row] == target.Digit) return true;
+        round.clear();
+        for (int col = 0; col < 9; ++col)
+            for (int row = 0; row < 9; ++row) {
+                if (grid[col][row] >= 1) continue;
+                std::vector<int> left;
+                for (int d = 1; d <= 9; ++d)
+                    if (candidates[col][row][d]) left.push_back(d);
+                if (left.empty()) return true;
+                if (left.size() == 1) round.push_back({col, row, left.front()});
+            }
+        for (const auto& unit : units)
+            for (int d = 1; d <= 9; ++d) {
+                std::vector<Cell> places;
+                bool placed = false;
+                for (const Cell& cell : unit) {
+                    placed = placed || grid[cell.Col][cell.Row] == d;
+                    if (grid[cell.Col][cell.Row] < 1 && candidates[cell.Col][cell.Row][d]) places.push_back(cell);
+                }
+                if (placed) continue;
+                if (places.empty()) return true;
+                if (places.size() == 1) round.push_back({places.front().Col, places.front().Row, d});
+            }
+    }
+    return false;
+}
+
+// Whether some cell's candidates, or some digit's places in a unit, each taken as true, lead by
+// singles to the target or to no way on: a forcing net that proves the target, searched anew.
+bool SomeNetProves(const DigitGrid& grid, const CandidateSet& candidates, const CellDigit& target)
+{
+    static const std::vector<std::vector<Cell>> units = Units();
+    const auto leads = [&](const CellDigit& assumed) {
+        return assumed == target || SinglesLeadTo(grid, candidates, assumed, target);
+    };
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row) {
+            if (grid[col][row] >= 1) continue;
+            bool all = true;
+            for (int d = 1; d <= 9 && all; ++d)
+                if (candidates[col][row][d]) all = leads({col, row, d});
+            if (all) return true;
+        }
+    for (const auto& unit : units)
+        for (int d = 1; d <= 9; ++d) {
+            bool all = true;
+            for (const Cell& cell : unit) {
+                if (grid[cell.Col][cell.Row] == d) all = false;
+                if (all && grid[cell.Col][cell.Row] < 1 && candidates[cell.Col][cell.Row][d])
+                    all = leads({cell.Col, cell.Row, d});
+            }
+            if (all) return true;
+        }
+    return false;
+}
+
 std::vector<DigitGrid> HardSample()
 {
     std::vector<DigitGrid> puzzles;
@@ -138,11 +228,11 @@ TEST(RestsOn, EveryDeductionFollowsFromWhatItNames)
         EXPECT_TRUE(seen.contains(technique)) << TechniqueName(technique);
 }
 
-// The chains that the explainer asks for prove a digit of the solution, and follow from what
-// they name.
-TEST(RestsOn, ChainsThatProveADigitFollowFromWhatTheyName)
+// The chains and nets that the explainer asks for prove a digit of the solution, and follow from
+// what they name.
+TEST(RestsOn, ChainsAndNetsThatProveADigitFollowFromWhatTheyName)
 {
-    int proved = 0;
+    int proved = 0, nets = 0;
     const std::vector<DigitGrid> puzzles = HardSample();
     for (std::size_t p = 0; p < puzzles.size(); p += 3) {
         const DigitGrid solution = CountSolutions(puzzles[p]).Solution;
@@ -155,8 +245,13 @@ TEST(RestsOn, ChainsThatProveADigitFollowFromWhatTheyName)
                 for (int cell = 0; cell < 81; cell += 7) {
                     const CellDigit target{cell % 9, cell / 9, solution[cell % 9][cell / 9]};
                     if (grid[target.Col][target.Row] >= 1) continue;
-                    for (const std::optional<Deduction>& chain :
-                         {FindPlacingChain(grid, candidates, target), FindForcingChain(grid, candidates, target)}) {
+                    std::vector<std::optional<Deduction>> proofs{FindPlacingChain(grid, candidates, target),
+                                                                 FindForcingChain(grid, candidates, target)};
+                    for (Deduction& net : ShortestNetProofs(grid, candidates, {target}, 1)) {
+                        proofs.emplace_back(std::move(net));
+                        ++nets;
+                    }
+                    for (const std::optional<Deduction>& chain : proofs) {
                         if (!chain) continue;
                         ++proved;
                         EXPECT_EQ(chain->Placements.size(), 1u);
@@ -170,6 +265,44 @@ TEST(RestsOn, ChainsThatProveADigitFollowFromWhatTheyName)
         }
     }
     EXPECT_GT(proved, 20);
+    EXPECT_GT(nets, 20);
+}
+
+// A net places a digit of the solution, and a search that knows only singles finds a net that
+// proves it on the weakest board its deduction names.
+TEST(RestsOn, NetsFollowBySinglesFromWhatTheyName)
+{
+    int checked = 0;
+    const std::vector<DigitGrid> puzzles = HardSample();
+    for (std::size_t p = 0; p < puzzles.size(); p += 4) {
+        const DigitGrid solution = CountSolutions(puzzles[p]).Solution;
+        DigitGrid grid = puzzles[p];
+        CandidateSet candidates = CandidatesOf(grid);
+        for (int step = 0; step < 40; ++step) {
+            const std::optional<Deduction> deduction = FindDeduction(grid, candidates);
+            if (!deduction) break;
+            if (step % 8 == 4) {
+                std::vector<CellDigit> targets;
+                for (int cell = 0; cell < 81; ++cell)
+                    if (grid[cell % 9][cell / 9] < 1) targets.push_back({cell % 9, cell / 9, solution[cell % 9][cell / 9]});
+                for (const Deduction& net : ShortestNetProofs(grid, candidates, targets, 2)) {
+                    SCOPED_TRACE("puzzle " + std::to_string(p) + " step " + std::to_string(step) + ": " + net.Text);
+                    ++checked;
+                    ASSERT_EQ(net.Placements.size(), 1u);
+                    const CellDigit placed = net.Placements.front();
+                    EXPECT_EQ(solution[placed.Col][placed.Row], placed.Digit);
+                    EXPECT_EQ(net.Text.rfind("Auswirkungsnetz: ", 0), 0u);
+                    EXPECT_NE(net.Text.find("Also steht in " + CellName(placed.Col, placed.Row) + " in jedem Fall die " +
+                                            std::to_string(placed.Digit) + "."),
+                              std::string::npos);
+                    EXPECT_TRUE(SomeNetProves(grid, WeakestBoard(grid, net), placed));
+                    if (HasFailure()) return;
+                }
+            }
+            ApplyDeduction(grid, candidates, *deduction);
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST(NarrowedTo, StrikesAndSaysOnlyWhatIsKept)
