@@ -217,9 +217,9 @@ std::string CaseWords(const Consequences& c, const Net& net, RestingOn& restsOn,
             restsOn.Gone(s.cell, static_cast<Mask>(AllDigits & ~DigitBit(s.digit)));
         else
             restsOn.GoneFromUnitBut(s.unit, s.digit, {s.cell});
-        singles.push_back(CellWord(c.singles[i].cell) + "=" + DigitWord(c.singles[i].digit));
-        AddCells(cells, {c.singles[i].cell});
-        digits |= DigitBit(c.singles[i].digit);
+        singles.push_back(CellWord(s.cell) + "=" + DigitWord(s.digit));
+        AddCells(cells, {s.cell});
+        digits |= DigitBit(s.digit);
     });
     std::string text = " Ist " + CellWord(start.cell) + " die " + DigitWord(start.digit) + ", so ";
     if (singles.size() == 1) text += "folgt der Einer " + singles.front();
