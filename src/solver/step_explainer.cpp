@@ -323,7 +323,8 @@ private:
     // the whole line. Between the shown board and the techniques' board lie boards with the
     // strikes that need few deductions named: a chain found there needs few of them. The boards
     // are tried from the shown one on, until a step is short; whichever is best is taken. Where
-    // chains leave a line too long to read, a forcing net of singles may say it shorter. Only
+    // chains leave a line too long to read, a forcing net of singles may say it shorter, last on
+    // the board with the strikes that take no chain. Only
     // where the puzzle has needed chains already is a step said by one: a player of a puzzle
     // without chains gets the simpler steps, however many.
     void ProveInOneBreath(ExplainedStep& step, Deduction& placing) const
@@ -366,7 +367,25 @@ private:
             }
             if (more && proveOn(shownGrid_, between)) return;
         }
-        proveOn(grid_, candidates_);
+        if (proveOn(grid_, candidates_) || step.Text.size() <= LongLine) return;
+        // Still too long to read: a net may do with the strikes that take no chain, short to name.
+        proveOn(shownGrid_, ChainFreeBoard());
+    }
+
+    // The shown board with the strikes of every deduction made that is no chain and rests on none.
+    CandidateSet ChainFreeBoard() const
+    {
+        const auto isChain = [&](std::size_t i) { return LevelOfTechnique(made_[i].Kind) == PuzzleLevel::VeryHard; };
+        CandidateSet board = shownCandidates_;
+        for (std::size_t i = 0; i < made_.size(); ++i) {
+            if (isChain(i)) continue;
+            const Needs needs = Trace(made_[i].RestsOn);
+            bool restsOnChain = false;
+            for (std::size_t j = 0; j < i && !restsOnChain; ++j) restsOnChain = needs.named[j] && isChain(j);
+            if (!restsOnChain)
+                for (const CellDigit& e : made_[i].Eliminations) board[e.Col][e.Row][e.Digit] = 0;
+        }
+        return board;
     }
 
     // Boards between the shown one and the techniques' one have the strikes of the deductions

@@ -302,6 +302,8 @@ TEST(SolutionPath, ALineTooLongToReadIsSaidByAShorterProof)
              // Chains leave a step of thousands of characters here; a net of singles says it.
              ".......1.2316....99......7..2..9.......4.1..61..2..5....8......3...8.9..64.9....2",
              "65.48..12...5......4...35....6..8.......2549.7...9...6.....7.2..69......8...3....",
+             // Here only a net on the strikes that take no chain is short enough.
+             "......1........2.568...4.....3..........73...9..6....1..29..5..1...8.7..49.1....6",
          }) {
         SCOPED_TRACE(line);
         const SolutionPath path = CheckPath(GridFromLine(line), PuzzleLevel::VeryHard);
