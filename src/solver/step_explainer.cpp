@@ -323,8 +323,8 @@ private:
     // the whole line. Between the shown board and the techniques' board lie boards with the
     // strikes that need few deductions named: a chain found there needs few of them. The boards
     // are tried from the shown one on, until a step is short; whichever is best is taken. Where
-    // chains leave a line too long to read, a forcing net of singles may say it shorter, last on
-    // the board with the strikes that take no chain. Only
+    // chains leave a line too long to read, a forcing net of singles may say it shorter: on the
+    // shown board, on the board with the strikes that take no chain, then on the others. Only
     // where the puzzle has needed chains already is a step said by one: a player of a puzzle
     // without chains gets the simpler steps, however many.
     void ProveInOneBreath(ExplainedStep& step, Deduction& placing) const
@@ -344,32 +344,40 @@ private:
                 placing = *proof;
             }
         };
-        // Answers whether the step is short now. A line that chains leave too long to read is
-        // said by a forcing net where one is shorter.
-        const auto proveOn = [&](const DigitGrid& grid, const CandidateSet& candidates) {
-            take(ShortestPlacementProof(grid, candidates, targets));
-            if (step.Text.size() > LongLine)
-                for (Deduction& net : ShortestNetProofs(grid, candidates, targets, NetsTried)) take(std::move(net));
+        // Each answers whether the step is short now.
+        const auto byChains = [&](const CandidateSet& candidates) {
+            take(ShortestPlacementProof(shownGrid_, candidates, targets));
             return !IsLong(step);
         };
-        if (proveOn(shownGrid_, shownCandidates_)) return;
+        const auto byNets = [&](const CandidateSet& candidates) {
+            for (Deduction& net : ShortestNetProofs(shownGrid_, candidates, targets, NetsTried)) take(std::move(net));
+            return step.Text.size() <= LongLine;
+        };
+        if (byChains(shownCandidates_) || OnBoardsBeyondTheShown(MostNamedBetweenShort, byChains) ||
+            step.Text.size() <= LongLine)
+            return;
+        if (byNets(shownCandidates_) || byNets(ChainFreeBoard())) return;
+        OnBoardsBeyondTheShown(MostNamedBetween, byNets);
+    }
+
+    // Calls prove with the boards between the shown one and the techniques' one, up to those with
+    // the strikes that need mostNamed deductions named, then the techniques' one (the shown digits
+    // on all), until it answers true; answers whether it did.
+    template <typename Prove>
+    bool OnBoardsBeyondTheShown(int mostNamed, Prove&& prove) const
+    {
         const std::vector<int> named = NamedToStrike();
         CandidateSet between = shownCandidates_;
-        for (int most = 1; most <= MostNamedBetween; ++most) {
-            // Further boards only for a line too long to read: they cost time, and a step of
-            // many short deductions is said well enough by them.
-            if (most > MostNamedBetweenShort && step.Text.size() <= LongLine) break;
+        for (int most = 1; most <= mostNamed; ++most) {
             bool more = false;
             for (std::size_t i = 0; i < made_.size(); ++i) {
                 if (named[i] != most) continue;
                 for (const CellDigit& e : made_[i].Eliminations) between[e.Col][e.Row][e.Digit] = 0;
                 more = true;
             }
-            if (more && proveOn(shownGrid_, between)) return;
+            if (more && prove(between)) return true;
         }
-        if (proveOn(grid_, candidates_) || step.Text.size() <= LongLine) return;
-        // Still too long to read: a net may do with the strikes that take no chain, short to name.
-        proveOn(shownGrid_, ChainFreeBoard());
+        return prove(candidates_);
     }
 
     // The shown board with the strikes of every deduction made that is no chain and rests on none.
@@ -389,8 +397,8 @@ private:
     }
 
     // Boards between the shown one and the techniques' one have the strikes of the deductions
-    // that need at most this many deductions named, themselves included: a few boards for any
-    // long step, more for a line too long to read.
+    // that need at most this many deductions named, themselves included: a few boards for a
+    // chain, more for a net, which is looked for only where chains leave a line too long to read.
     static constexpr int MostNamedBetweenShort = 3;
     // The nets of a board that are weighed for a line too long to read: the shortest nets may
     // rest on more deductions named than others.

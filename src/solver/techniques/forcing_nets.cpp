@@ -281,11 +281,26 @@ std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> t
     std::array<std::array<int, 10>, 81> ends{};
     for (int c = 0; c < 81; ++c)
         for (int d : DigitBits(b.cand[c])) ends[c][d] = EndLength(cases[index[c][d]]);
+    // Where a net may start: the candidates of a cell, or the places of a digit in a unit.
+    struct Source {
+        int unit = -1;
+        std::vector<std::pair<int, int>> cases;
+    };
+    std::vector<Source> sources;
+    for (int c = 0; c < 81; ++c) {
+        if (DigitCount(b.cand[c]) < 2) continue;
+        Source& source = sources.emplace_back();
+        for (int d : DigitBits(b.cand[c])) source.cases.emplace_back(c, d);
+    }
+    for (int unit = 0; unit < 27; ++unit)
+        for (int d = 1; d <= 9; ++d) {
+            if (HasDigit(b.placed[unit], d) || b.PlaceCount(unit, d) < 2) continue;
+            Source& source = sources.emplace_back(Source{unit, {}});
+            for (int c : b.Places(unit, d)) source.cases.emplace_back(c, d);
+        }
     // The best net of each target, the fewest singles first; at most most of them.
     std::vector<Net> best;
-    const auto bound = [&] { return best.size() < most ? Unreached : best.back().length; };
     std::array<std::array<int, 10>, 81> length{};
-    std::vector<std::pair<int, int>> each;
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
         if (!HasDigit(b.cand[cell], target.Digit)) continue;
@@ -293,36 +308,23 @@ std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> t
             for (int d : DigitBits(b.cand[c]))
                 length[c][d] = std::min(ends[c][d], ReachLength(cases[index[c][d]], cell, target.Digit));
         length[cell][target.Digit] = 0;
-        Net net{cell, target.Digit, -1, {}, bound()};
-        // The cases of a cell or of a unit's places of a digit, when they lead to the target in
-        // fewer singles than the best so far.
-        const auto consider = [&](int unit) {
+        // The source whose cases lead to the target in the fewest singles, fewer than the best so far.
+        int bound = best.size() < most ? Unreached : best.back().length;
+        const Source* from = nullptr;
+        for (const Source& source : sources) {
             int sum = 0;
-            for (const auto& [c, d] : each) {
-                if (length[c][d] == Unreached || sum + length[c][d] >= net.length) return;
-                sum += length[c][d];
+            for (const auto& [c, d] : source.cases) {
+                sum = length[c][d] == Unreached ? Unreached : sum + length[c][d];
+                if (sum >= bound) break;
             }
-            net.unit = unit;
-            net.cases = each;
-            net.length = sum;
-        };
-        for (int c = 0; c < 81; ++c) {
-            if (DigitCount(b.cand[c]) < 2) continue;
-            each.clear();
-            for (int d : DigitBits(b.cand[c])) each.emplace_back(c, d);
-            consider(-1);
+            if (sum >= bound) continue;
+            bound = sum;
+            from = &source;
         }
-        for (int unit = 0; unit < 27; ++unit)
-            for (int d = 1; d <= 9; ++d) {
-                if (HasDigit(b.placed[unit], d) || b.PlaceCount(unit, d) < 2) continue;
-                each.clear();
-                for (int c : b.Places(unit, d)) each.emplace_back(c, d);
-                consider(unit);
-            }
-        if (net.cases.empty()) continue;
-        const auto place = std::upper_bound(best.begin(), best.end(), net.length,
+        if (from == nullptr) continue;
+        const auto place = std::upper_bound(best.begin(), best.end(), bound,
                                             [](int length, const Net& other) { return length < other.length; });
-        best.insert(place, std::move(net));
+        best.insert(place, Net{cell, target.Digit, from->unit, from->cases, bound});
         if (best.size() > most) best.pop_back();
     }
     std::vector<Deduction> nets;
