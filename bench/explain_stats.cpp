@@ -1,6 +1,7 @@
 // How the step explainer speaks over a list of puzzles (by default the "top 1465" hard list):
-// how many deductions an explained placement lists, the longest line of the path, and the
-// CPU time of each whole path, each puzzle explained at its level as the command line does. A
+// how many deductions an explained placement lists, how many placements a net says, the longest
+// line of the path, and the CPU time of each whole path, each puzzle explained at its level as
+// the command line does. A
 // measuring program, not a benchmark, so that the figures can be given again:
 // explain_stats [puzzle file] [--show N] [--only N] [--slowest K] [--long] prints puzzle N's path
 // as well, explains puzzle N alone (for callgrind: --toggle-collect='FindSolutionPath*'), lists the
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no puzzles in %s\n", fileName);
         return 2;
     }
-    int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0;
+    int placements = 0, revealed = 0, beyondSingle = 0, fiveOrMore = 0, deductions = 0, nets = 0;
     std::size_t longest = 0;
     // Of every line of every path: a change meant to keep the paths must keep it.
     std::uint64_t linesHash = 0xcbf29ce484222325ull;
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
                 deductions += static_cast<int>(listed.size());
                 fiveOrMore += listed.size() >= 5;
             }
+            nets += listed.back().Kind == Technique::ForcingNet;
         }
         const std::vector<std::string> lines = PathLines(path);
         for (const std::string& line : lines) {
@@ -131,6 +133,7 @@ int main(int argc, char** argv)
     std::printf("placements beyond a single %d (mean %.2f deductions), with five or more deductions %d (%.1f %%)\n",
                 beyondSingle, beyondSingle ? static_cast<double>(deductions) / beyondSingle : 0.0, fiveOrMore,
                 beyondSingle ? 100.0 * fiveOrMore / beyondSingle : 0.0);
+    std::printf("placements said by a net %d\n", nets);
     std::printf("longest line %zu characters (puzzle %d), lines over %zu characters %d\n", longest, longestPuzzle,
                 LongLineCharacters, overLong);
     std::printf("lines checksum %016llx\n", static_cast<unsigned long long>(linesHash));
