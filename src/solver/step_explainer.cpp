@@ -400,10 +400,10 @@ private:
     // that need at most this many deductions named, themselves included: a few boards for a
     // chain, more for a net, which is looked for only where chains leave a line too long to read.
     static constexpr int MostNamedBetweenShort = 3;
+    static constexpr int MostNamedBetween = 12;
     // The nets of a board that are weighed for a line too long to read: the shortest nets may
     // rest on more deductions named than others.
     static constexpr std::size_t NetsTried = 6;
-    static constexpr int MostNamedBetween = 12;
 
     // For each deduction made that strikes what the shown board still has: how many deductions a
     // step would name for it, itself included; 0 for the others.
