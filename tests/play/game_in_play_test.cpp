@@ -309,7 +309,9 @@ TEST(GameInPlay, PencilMarksAreNoStepsAndFollowPlay)
     f.play->StepX();
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row)
-            if (f.game().Grid[col][row] >= 1) EXPECT_EQ(f.game().Pencil[col][row], 0);
+            if (f.game().Grid[col][row] >= 1) {
+                EXPECT_EQ(f.game().Pencil[col][row], 0);
+            }
     f.play->ClearPencil();
     EXPECT_FALSE(HasPencilMarks(f.game().Pencil));
     EXPECT_EQ(f.game().HistoryCount, 2) << "the move and X, no more";
