@@ -24,9 +24,23 @@
 
 namespace {
 
+// An entry as the index keeps it.
+AutosaveEntry IndexEntry(std::string file, std::string title, std::string origin, std::int64_t changedAt, int steps,
+                         int emptyCells)
+{
+    AutosaveEntry entry;
+    entry.File = std::move(file);
+    entry.Title = std::move(title);
+    entry.Origin = std::move(origin);
+    entry.ChangedAt = changedAt;
+    entry.Steps = steps;
+    entry.EmptyCells = emptyCells;
+    return entry;
+}
+
 AutosaveEntry Entry(std::string file, std::int64_t changedAt, std::string title = "buch1")
 {
-    return AutosaveEntry{std::move(file), std::move(title), "", changedAt, 3, 50};
+    return IndexEntry(std::move(file), std::move(title), "", changedAt, 3, 50);
 }
 
 std::vector<std::string> FilesOf(const std::vector<AutosaveEntry>& entries)
@@ -117,9 +131,9 @@ constexpr std::int64_t Tuesday1042 = 1797331320;
 TEST(AutosaveIndex, EntriesComeBackAsTheyWereWritten)
 {
     const std::vector<AutosaveEntry> entries = {
-        {"spiel-1.sud", "buch1", "/home/anna/buch1.sud", 1797331320, 23, 41},
-        {"spiel-2.sud", "Tab\there\\and\nline\rend", "/tmp/a\tb/Partie \"neu\".sud", 0, 0, 81},
-        {"spiel-3.sud", "Rätsel (schwer)", "", 9000000000, 250, 0},
+        IndexEntry("spiel-1.sud", "buch1", "/home/anna/buch1.sud", 1797331320, 23, 41),
+        IndexEntry("spiel-2.sud", "Tab\there\\and\nline\rend", "/tmp/a\tb/Partie \"neu\".sud", 0, 0, 81),
+        IndexEntry("spiel-3.sud", "Rätsel (schwer)", "", 9000000000, 250, 0),
     };
     EXPECT_EQ(ParseAutosaveIndex(AutosaveIndexText(entries)), entries);
 }

@@ -139,7 +139,9 @@ TEST(LoadGame, ReplaysOnlyStepLinesAndKeepsEveryNote)
         SCOPED_TRACE(c.line);
         TestGame t;
         const std::optional<ReplayDifference> difference = LoadText(t, GameText(NineMissing, {c.line}));
-        if (c.historyCount == 0) EXPECT_EQ(difference, std::nullopt) << "no message for a note";
+        if (c.historyCount == 0) {
+            EXPECT_EQ(difference, std::nullopt) << "no message for a note";
+        }
         EXPECT_EQ(t.lines(), c.protocol);
         EXPECT_EQ(t->HistoryCount, c.historyCount);
         EXPECT_EQ(FirstRow(t), c.firstRow);

@@ -338,7 +338,9 @@ TEST(Redo, UndoAndRedoInAnyOrderReturnToTheSameStates)
         EXPECT_EQ(t->Grid, states[at].fields.Grid);
         EXPECT_EQ(t->HistoryCount, states[at].fields.HistoryCount);
         // Notes typed after a step stay at the end while it is undone, so only the fields compare.
-        if (change > 0) EXPECT_TRUE(WholeState(t).fields == states[at].fields);
+        if (change > 0) {
+            EXPECT_TRUE(WholeState(t).fields == states[at].fields);
+        }
     }
     EXPECT_EQ(WholeState(t), states.back());
 }
