@@ -198,30 +198,52 @@ TEST(TechniqueTable, ScanningIsTheEasiestLevel)
     EXPECT_EQ(LevelOfTechnique(Technique::NakedSingle), PuzzleLevel::Easy);
 }
 
+// A board on the simplest-first path of a puzzle of the hard sample.
+struct PathBoard {
+    const DigitGrid& grid;
+    const CandidateSet& candidates;
+    const Deduction& next;  // the deduction the path makes on it
+    const DigitGrid& solution;
+    int step;
+    std::string where;
+};
+
+// Calls visit with the boards of the paths of every stride-th puzzle of the hard sample, at most
+// steps of each, until the test has a failure.
+template <typename Visit>
+void ForEachBoardOfHardPaths(std::size_t stride, int steps, Visit&& visit)
+{
+    const std::vector<DigitGrid> puzzles = HardSample();
+    for (std::size_t p = 0; p < puzzles.size(); p += stride) {
+        const DigitGrid solution = CountSolutions(puzzles[p]).Solution;
+        DigitGrid grid = puzzles[p];
+        CandidateSet candidates = CandidatesOf(grid);
+        for (int step = 0; step < steps; ++step) {
+            const std::optional<Deduction> deduction = FindDeduction(grid, candidates);
+            if (!deduction) break;
+            visit(PathBoard{grid, candidates, *deduction, solution, step,
+                            "puzzle " + std::to_string(p) + " step " + std::to_string(step)});
+            if (::testing::Test::HasFailure()) return;
+            ApplyDeduction(grid, candidates, *deduction);
+        }
+    }
+}
+
 // Every deduction of the simplest-first path follows from what it rests on; the path never
 // uses the forcing chains, which only the explainer asks for.
 TEST(RestsOn, EveryDeductionFollowsFromWhatItNames)
 {
     std::set<Technique> seen;
     int checked = 0;
-    const std::vector<DigitGrid> puzzles = HardSample();
-    for (std::size_t p = 0; p < puzzles.size(); ++p) {
-        DigitGrid grid = puzzles[p];
-        CandidateSet candidates = CandidatesOf(grid);
-        for (int step = 0; step < 400; ++step) {
-            const std::optional<Deduction> deduction = FindDeduction(grid, candidates);
-            if (!deduction) break;
-            EXPECT_NE(deduction->Kind, Technique::ForcingChain);
-            seen.insert(deduction->Kind);
-            // Singles are many and simple: every tenth step is enough for them.
-            if (LevelOfTechnique(deduction->Kind) > PuzzleLevel::Easy || step % 10 == 0) {
-                ExpectHonest(grid, *deduction, "puzzle " + std::to_string(p) + " step " + std::to_string(step));
-                ++checked;
-            }
-            if (HasFailure()) return;
-            ApplyDeduction(grid, candidates, *deduction);
+    ForEachBoardOfHardPaths(1, 400, [&](const PathBoard& board) {
+        EXPECT_NE(board.next.Kind, Technique::ForcingChain);
+        seen.insert(board.next.Kind);
+        // Singles are many and simple: every tenth step is enough for them.
+        if (LevelOfTechnique(board.next.Kind) > PuzzleLevel::Easy || board.step % 10 == 0) {
+            ExpectHonest(board.grid, board.next, board.where);
+            ++checked;
         }
-    }
+    });
     EXPECT_GT(checked, 500);
     for (const Technique technique : {Technique::LockedPointing, Technique::NakedPair, Technique::XWing,
                                       Technique::XYChain, Technique::AlternatingChain})
@@ -233,37 +255,28 @@ TEST(RestsOn, EveryDeductionFollowsFromWhatItNames)
 TEST(RestsOn, ChainsAndNetsThatProveADigitFollowFromWhatTheyName)
 {
     int proved = 0, nets = 0;
-    const std::vector<DigitGrid> puzzles = HardSample();
-    for (std::size_t p = 0; p < puzzles.size(); p += 3) {
-        const DigitGrid solution = CountSolutions(puzzles[p]).Solution;
-        DigitGrid grid = puzzles[p];
-        CandidateSet candidates = CandidatesOf(grid);
-        for (int step = 0; step < 60; ++step) {
-            const std::optional<Deduction> deduction = FindDeduction(grid, candidates);
-            if (!deduction) break;
-            if (step % 6 == 0)
-                for (int cell = 0; cell < 81; cell += 7) {
-                    const CellDigit target{cell % 9, cell / 9, solution[cell % 9][cell / 9]};
-                    if (grid[target.Col][target.Row] >= 1) continue;
-                    std::vector<std::optional<Deduction>> proofs{FindPlacingChain(grid, candidates, target),
-                                                                 FindForcingChain(grid, candidates, target)};
-                    for (Deduction& net : ShortestNetProofs(grid, candidates, {target}, 1)) {
-                        proofs.emplace_back(std::move(net));
-                        ++nets;
-                    }
-                    for (const std::optional<Deduction>& chain : proofs) {
-                        if (!chain) continue;
-                        ++proved;
-                        EXPECT_EQ(chain->Placements.size(), 1u);
-                        EXPECT_EQ(chain->Placements.front(), target);
-                        EXPECT_EQ(chain->Text.rfind(TechniqueName(chain->Kind), 0), 0u) << chain->Text;
-                        ExpectHonest(grid, *chain, "puzzle " + std::to_string(p) + " step " + std::to_string(step));
-                        if (HasFailure()) return;
-                    }
-                }
-            ApplyDeduction(grid, candidates, *deduction);
+    ForEachBoardOfHardPaths(3, 60, [&](const PathBoard& board) {
+        if (board.step % 6 != 0) return;
+        for (int cell = 0; cell < 81; cell += 7) {
+            const CellDigit target{cell % 9, cell / 9, board.solution[cell % 9][cell / 9]};
+            if (board.grid[target.Col][target.Row] >= 1) continue;
+            std::vector<std::optional<Deduction>> proofs{FindPlacingChain(board.grid, board.candidates, target),
+                                                         FindForcingChain(board.grid, board.candidates, target)};
+            for (Deduction& net : ShortestNetProofs(board.grid, board.candidates, {target}, 1)) {
+                proofs.emplace_back(std::move(net));
+                ++nets;
+            }
+            for (const std::optional<Deduction>& chain : proofs) {
+                if (!chain) continue;
+                ++proved;
+                EXPECT_EQ(chain->Placements.size(), 1u);
+                EXPECT_EQ(chain->Placements.front(), target);
+                EXPECT_EQ(chain->Text.rfind(TechniqueName(chain->Kind), 0), 0u) << chain->Text;
+                ExpectHonest(board.grid, *chain, board.where);
+                if (HasFailure()) return;
+            }
         }
-    }
+    });
     EXPECT_GT(proved, 20);
     EXPECT_GT(nets, 20);
 }
@@ -273,35 +286,26 @@ TEST(RestsOn, ChainsAndNetsThatProveADigitFollowFromWhatTheyName)
 TEST(RestsOn, NetsFollowBySinglesFromWhatTheyName)
 {
     int checked = 0;
-    const std::vector<DigitGrid> puzzles = HardSample();
-    for (std::size_t p = 0; p < puzzles.size(); p += 4) {
-        const DigitGrid solution = CountSolutions(puzzles[p]).Solution;
-        DigitGrid grid = puzzles[p];
-        CandidateSet candidates = CandidatesOf(grid);
-        for (int step = 0; step < 40; ++step) {
-            const std::optional<Deduction> deduction = FindDeduction(grid, candidates);
-            if (!deduction) break;
-            if (step % 8 == 4) {
-                std::vector<CellDigit> targets;
-                for (int cell = 0; cell < 81; ++cell)
-                    if (grid[cell % 9][cell / 9] < 1) targets.push_back({cell % 9, cell / 9, solution[cell % 9][cell / 9]});
-                for (const Deduction& net : ShortestNetProofs(grid, candidates, targets, 2)) {
-                    SCOPED_TRACE("puzzle " + std::to_string(p) + " step " + std::to_string(step) + ": " + net.Text);
-                    ++checked;
-                    ASSERT_EQ(net.Placements.size(), 1u);
-                    const CellDigit placed = net.Placements.front();
-                    EXPECT_EQ(solution[placed.Col][placed.Row], placed.Digit);
-                    EXPECT_EQ(net.Text.rfind("Auswirkungsnetz: ", 0), 0u);
-                    EXPECT_NE(net.Text.find("Also steht in " + CellName(placed.Col, placed.Row) + " in jedem Fall die " +
-                                            std::to_string(placed.Digit) + "."),
-                              std::string::npos);
-                    EXPECT_TRUE(SomeNetProves(grid, WeakestBoard(grid, net), placed));
-                    if (HasFailure()) return;
-                }
-            }
-            ApplyDeduction(grid, candidates, *deduction);
+    ForEachBoardOfHardPaths(4, 40, [&](const PathBoard& board) {
+        if (board.step % 8 != 4) return;
+        std::vector<CellDigit> targets;
+        for (int cell = 0; cell < 81; ++cell)
+            if (board.grid[cell % 9][cell / 9] < 1)
+                targets.push_back({cell % 9, cell / 9, board.solution[cell % 9][cell / 9]});
+        for (const Deduction& net : ShortestNetProofs(board.grid, board.candidates, targets, 2)) {
+            SCOPED_TRACE(board.where + ": " + net.Text);
+            ++checked;
+            ASSERT_EQ(net.Placements.size(), 1u);
+            const CellDigit placed = net.Placements.front();
+            EXPECT_EQ(board.solution[placed.Col][placed.Row], placed.Digit);
+            EXPECT_EQ(net.Text.rfind("Auswirkungsnetz: ", 0), 0u);
+            EXPECT_NE(net.Text.find("Also steht in " + CellName(placed.Col, placed.Row) + " in jedem Fall die " +
+                                    std::to_string(placed.Digit) + "."),
+                      std::string::npos);
+            EXPECT_TRUE(SomeNetProves(board.grid, WeakestBoard(board.grid, net), placed));
+            if (HasFailure()) return;
         }
-    }
+    });
     EXPECT_GT(checked, 20);
 }
 
