@@ -155,7 +155,7 @@ public:
     const CandidateSet& ShownCandidates() const { return shownCandidates_; }
 
     // The next placement with what it needs named; Stuck with the digit to reveal when no
-    // technique places one; Solved on a full board.
+    // technique places one and no chain or net proves that digit; Solved on a full board.
     ExplainedStep Next()
     {
         while (!IsFull(grid_)) {
@@ -165,7 +165,9 @@ public:
             if (!Make(*found)) break;
         }
         if (IsFull(grid_)) return SolvedStep();
-        return StuckStep(grid_, candidates_, truth_);
+        ExplainedStep stuck = StuckStep(grid_, candidates_, truth_);
+        if (std::optional<ExplainedStep> proved = ProvedWhereTechniquesStop(*stuck.Digit)) return *proved;
+        return stuck;
     }
 
     // Shows a step that Next gave: a placement's named strikes and digit; a Stuck step's digit,
@@ -394,6 +396,31 @@ private:
                 for (const CellDigit& e : made_[i].Eliminations) board[e.Col][e.Row][e.Digit] = 0;
         }
         return board;
+    }
+
+    // Where the techniques find no next digit, a forcing chain or net may still prove the digit
+    // that would be revealed, on the shown board or on the techniques' one, in a line short enough
+    // to read.
+    std::optional<ExplainedStep> ProvedWhereTechniquesStop(const CellDigit& revealed)
+    {
+        if (!truth_.unique) return std::nullopt;
+        const std::vector<CellDigit> targets{revealed};
+        std::optional<ExplainedStep> best;
+        Deduction placing;
+        const auto take = [&](std::optional<Deduction> proof) {
+            if (!proof) return;
+            ExplainedStep proved = StepOf(Named(*proof, Trace(proof->RestsOn)));
+            if (proved.Text.size() > LongLine || (best && !Better(proved, *best))) return;
+            best = std::move(proved);
+            placing = *proof;
+        };
+        for (const CandidateSet* candidates : {&shownCandidates_, &candidates_}) {
+            take(ShortestPlacementProof(shownGrid_, *candidates, targets));
+            for (Deduction& net : ShortestNetProofs(shownGrid_, *candidates, targets, 1)) take(std::move(net));
+            if (best) break;
+        }
+        if (best) Make(placing);
+        return best;
     }
 
     // Boards between the shown one and the techniques' one have the strikes of the deductions

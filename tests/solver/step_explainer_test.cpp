@@ -421,6 +421,21 @@ TEST(ExplainNextStep, OffersADigitOfTheSolutionWhenStuck)
     }
 }
 
+// Where the techniques stop, the digit that would be revealed is proved by a chain or a net when
+// one fits in a line: the techniques alone stall on this puzzle, and its path reveals nothing.
+TEST(SolutionPath, WhereTheTechniquesStopAProofTakesTheRevealsPlace)
+{
+    const DigitGrid puzzle =
+        GridFromLine(".5.1.8.7.4..3.....2.........1.7...8.9.....4............3.....1.....4.2......5.6..");
+    DigitGrid grid = puzzle;
+    CandidateSet candidates = CandidatesOf(grid);
+    while (const std::optional<Deduction> deduction = FindDeduction(grid, candidates))
+        ApplyDeduction(grid, candidates, *deduction);
+    ASSERT_FALSE(IsFull(grid)) << "the techniques alone stall";
+    const SolutionPath path = CheckPath(puzzle);
+    EXPECT_TRUE(std::none_of(path.Steps.begin(), path.Steps.end(), [](const PathStep& step) { return step.Revealed; }));
+}
+
 // A board with several solutions (here: nothing typed yet) reveals a digit of one of them, and
 // says so; the board with that digit can still be completed.
 TEST(ExplainNextStep, RevealsFromOneOfSeveralSolutions)

@@ -199,13 +199,12 @@ struct Net {
 };
 
 // "Ist B5 die 1, so folgen der Reihe nach die Einer D1=3, G2=8 und C9=1." or "…, und F3 bleibt
-// ohne Ziffer.": the singles of the case that lead to the target or end it, whichever are fewer;
-// nothing for the target itself. What they rest on goes to restsOn.
+// ohne Ziffer.": the singles of the case that lead to the target or end it, whichever are fewer.
+// What they rest on goes to restsOn.
 std::string CaseWords(const Consequences& c, const Net& net, RestingOn& restsOn,
                       std::vector<int>& cells, Mask& digits)
 {
     const Consequences::Single& start = c.singles[0];
-    if (start.cell == net.cell && start.digit == net.digit) return {};
     const bool ends = EndLength(c) < ReachLength(c, net.cell, net.digit);
     const SingleSet needed = ends ? c.endNeeds : c.needs[c.placedAt[net.cell]];
     std::vector<std::string> singles;
@@ -255,7 +254,8 @@ Deduction NetDeduction(const Board& b, const Net& net, const std::vector<Consequ
     for (const auto& [c, d] : net.cases) AddCells(cells, {c});
     Mask digits = DigitBit(net.digit);
     std::string text = ": " + CasesWords(net.unit, net.cases);
-    for (const auto& [c, d] : net.cases) text += CaseWords(cases[index[c][d]], net, restsOn, cells, digits);
+    for (const auto& [c, d] : net.cases)
+        if (c != net.cell || d != net.digit) text += CaseWords(cases[index[c][d]], net, restsOn, cells, digits);
     text += " Also steht in " + CellWord(net.cell) + " in jedem Fall die " + DigitWord(net.digit) + ".";
     std::erase(cells, net.cell);
     cells.push_back(net.cell);
@@ -273,14 +273,19 @@ std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> t
     thread_local std::vector<Consequences> cases;
     std::size_t caseCount = 0;
     for (int cell = 0; cell < 81; ++cell)
-        for (int d : DigitBits(b.cand[cell])) {
-            index[cell][d] = static_cast<int>(caseCount);
-            if (cases.size() <= caseCount) cases.emplace_back();
-            follower.Follow(cell, d, cases[caseCount++]);
+        for (int d : DigitBits(b.cand[cell])) index[cell][d] = static_cast<int>(caseCount++);
+    if (cases.size() < caseCount) cases.resize(caseCount);
+    // Each case is followed when a net first needs it: a source fails at its first case that
+    // neither ends nor reaches the target, so for a few targets most cases are never needed.
+    std::vector<bool> followed(caseCount, false);
+    const auto consequences = [&](int cell, int d) -> const Consequences& {
+        const int i = index[cell][d];
+        if (!followed[i]) {
+            follower.Follow(cell, d, cases[i]);
+            followed[i] = true;
         }
-    std::array<std::array<int, 10>, 81> ends{};
-    for (int c = 0; c < 81; ++c)
-        for (int d : DigitBits(b.cand[c])) ends[c][d] = EndLength(cases[index[c][d]]);
+        return cases[i];
+    };
     // Where a net may start: the candidates of a cell, or the places of a digit in a unit.
     struct Source {
         int unit = -1;
@@ -300,21 +305,22 @@ std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> t
         }
     // The best net of each target, the fewest singles first; at most most of them.
     std::vector<Net> best;
-    std::array<std::array<int, 10>, 81> length{};
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
         if (!HasDigit(b.cand[cell], target.Digit)) continue;
-        for (int c = 0; c < 81; ++c)
-            for (int d : DigitBits(b.cand[c]))
-                length[c][d] = std::min(ends[c][d], ReachLength(cases[index[c][d]], cell, target.Digit));
-        length[cell][target.Digit] = 0;
+        const auto length = [&](int c, int d) {
+            if (c == cell && d == target.Digit) return 0;
+            const Consequences& k = consequences(c, d);
+            return std::min(EndLength(k), ReachLength(k, cell, target.Digit));
+        };
         // The source whose cases lead to the target in the fewest singles, fewer than the best so far.
         int bound = best.size() < most ? Unreached : best.back().length;
         const Source* from = nullptr;
         for (const Source& source : sources) {
             int sum = 0;
             for (const auto& [c, d] : source.cases) {
-                sum = length[c][d] == Unreached ? Unreached : sum + length[c][d];
+                const int links = length(c, d);
+                sum = links == Unreached ? Unreached : sum + links;
                 if (sum >= bound) break;
             }
             if (sum >= bound) continue;
