@@ -88,6 +88,12 @@ ExplainedStep SolvedStep()
     return step;
 }
 
+int CandidateCount(const CandidateSet& candidates, int col, int row)
+{
+    return static_cast<int>(std::count_if(candidates[col][row].begin() + 1, candidates[col][row].end(),
+                                          [](auto flag) { return flag != 0; }));
+}
+
 // The empty cell with the fewest candidates left, the first in reading order among equals.
 Cell CellToReveal(const DigitGrid& grid, const CandidateSet& candidates)
 {
@@ -96,8 +102,7 @@ Cell CellToReveal(const DigitGrid& grid, const CandidateSet& candidates)
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col) {
             if (grid[col][row] >= 1) continue;
-            int count = 0;
-            for (int d = 1; d <= 9; ++d) count += candidates[col][row][d] ? 1 : 0;
+            const int count = CandidateCount(candidates, col, row);
             if (count < fewest) {
                 fewest = count;
                 best = {col, row};
@@ -155,7 +160,7 @@ public:
     const CandidateSet& ShownCandidates() const { return shownCandidates_; }
 
     // The next placement with what it needs named; Stuck with the digit to reveal when no
-    // technique places one and no chain or net proves that digit; Solved on a full board.
+    // technique places one and no chain or net proves one in few words; Solved on a full board.
     ExplainedStep Next()
     {
         while (!IsFull(grid_)) {
@@ -398,13 +403,19 @@ private:
         return board;
     }
 
-    // Where the techniques find no next digit, a forcing chain or net may still prove the digit
-    // that would be revealed, on the shown board or on the techniques' one, in a line short enough
-    // to read.
+    // Where the techniques find no next digit, a forcing chain or net may still prove a digit of
+    // the one solution in a line short enough to read: that of the cell that would be revealed, or
+    // of another with as few candidates; on the shown board, or else on the techniques' one.
     std::optional<ExplainedStep> ProvedWhereTechniquesStop(const CellDigit& revealed)
     {
         if (!truth_.unique) return std::nullopt;
-        const std::vector<CellDigit> targets{revealed};
+        const int fewest = CandidateCount(candidates_, revealed.Col, revealed.Row);
+        std::vector<CellDigit> targets{revealed};
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                if (grid_[col][row] < 1 && CandidateCount(candidates_, col, row) == fewest &&
+                    !(col == revealed.Col && row == revealed.Row))
+                    targets.push_back({col, row, truth_.solution[col][row]});
         std::optional<ExplainedStep> best;
         Deduction placing;
         const auto take = [&](std::optional<Deduction> proof) {
@@ -416,7 +427,7 @@ private:
         };
         for (const CandidateSet* candidates : {&shownCandidates_, &candidates_}) {
             take(ShortestPlacementProof(shownGrid_, *candidates, targets));
-            for (Deduction& net : ShortestNetProofs(shownGrid_, *candidates, targets, 1)) take(std::move(net));
+            for (Deduction& net : ShortestNetProofs(shownGrid_, *candidates, targets, NetsTried)) take(std::move(net));
             if (best) break;
         }
         if (best) Make(placing);

@@ -421,8 +421,9 @@ TEST(ExplainNextStep, OffersADigitOfTheSolutionWhenStuck)
     }
 }
 
-// Where the techniques stop, the digit that would be revealed is proved by a chain or a net when
-// one fits in a line: the techniques alone stall on this puzzle, and its path reveals nothing.
+// Where the techniques stop, a chain or a net proves the digit that would be revealed, or one of a
+// cell with as few candidates, when it fits in a line: the techniques alone stall on this puzzle,
+// and its path reveals nothing.
 TEST(SolutionPath, WhereTheTechniquesStopAProofTakesTheRevealsPlace)
 {
     const DigitGrid puzzle =
