@@ -69,7 +69,7 @@ void AddNodes(const Board& b, ChainGraph& g)
             const int top = block / 3 * 3, left = block % 3 * 3;
             for (int i = 0; i < 3; ++i)
                 for (const bool across : {true, false}) {
-                    std::vector<int> cells;
+                    ShortList<3> cells;
                     for (int j = 0; j < 3; ++j) {
                         const int cell = across ? CellNumber(left + j, top + i) : CellNumber(left + i, top + j);
                         if (HasDigit(b.cand[cell], d)) cells.push_back(cell);
@@ -105,8 +105,9 @@ void LinkUnitsAndCells(const Board& b, ChainGraph& g)
         }
     for (int cell = 0; cell < 81; ++cell)
         if (b.digit[cell] == 0 && DigitCount(b.cand[cell]) == 2) {
-            const std::vector<int> two = DigitsOf(b.cand[cell]);
-            g.LinkStrong(g.single[cell * 10 + two[0]], g.single[cell * 10 + two[1]], BivalueCell);
+            const int low = LowestDigit(b.cand[cell]);
+            const int high = LowestDigit(static_cast<Mask>(b.cand[cell] & ~DigitBit(low)));
+            g.LinkStrong(g.single[cell * 10 + low], g.single[cell * 10 + high], BivalueCell);
         }
 }
 

@@ -122,15 +122,178 @@ private:
     std::uint32_t searches_ = 0;
 };
 
-// The shortest alternations of links from a start taken as false (strong: if this is false, that
-// is true; weak: if this is true, that is false) to a node reached as true that accept(start,
-// node) takes, each as the list of its nodes: the first one from each start, up to the most
-// asked for, all equally short; none when there is none. Each start is searched as deep as a
-// short chain goes; longer chains (unless shortOnly) by a deeper search from the starts whose
-// short search the limit cut off. Of chains equally short, those from earlier starts come first.
 // Chains up to this many links are searched from every start first.
 inline constexpr int ShortChain = 9;
 
+// A breadth-first search from every start at once, one depth after the other, for the depth at
+// which the first chain that accept takes ends: each state carries the set of starts that reach
+// it first at the depth, a bit for each start, so that a link is followed once for all of them.
+// The breadth-first search from one start reaches the same states at the same depths, so this
+// finds the depth of the shortest chains and the starts that have one.
+class AllStartsSearch {
+public:
+    struct Result {
+        int depth = -1;           // the links of the shortest chains; -1 when there is none
+        std::vector<int> starts;  // the first starts (most asked for) with a chain that long
+        std::vector<int> cut;     // without one: the starts still reaching further at the limit
+    };
+
+    template <typename Accept>
+    Result Run(const LinkLists& strong, const LinkLists& weak, Accept&& accept, std::size_t most, int limit)
+    {
+        Begin(strong);
+        Result result;
+        for (int depth = 0; !current_.empty(); ++depth) {
+            const bool isTrue = depth % 2 == 1;
+            if (isTrue && AcceptAny(accept, most, result)) {
+                result.depth = depth;
+                break;
+            }
+            if (depth == limit) {
+                result.cut = StartsOf(Union());
+                break;
+            }
+            Expand(isTrue ? weak : strong, isTrue ? 0 : 1);
+        }
+        End();
+        return result;
+    }
+
+private:
+    using Word = std::uint64_t;
+
+    Word* Bits(std::vector<Word>& bits, int state) { return bits.data() + static_cast<std::size_t>(state) * words_; }
+
+    // The states reached are 0 between searches, so that a search clears only what it used; the
+    // bits of a depth are written when a state is first reached at it.
+    void Begin(const LinkLists& strong)
+    {
+        const int nodeCount = strong.NodeCount();
+        starts_.clear();
+        for (int node = 0; node < nodeCount; ++node)
+            if (!strong.Of(node).empty()) starts_.push_back(node);
+        words_ = (starts_.size() + 63) / 64;
+        const std::size_t states = 2 * static_cast<std::size_t>(nodeCount);
+        if (reached_.size() < states * words_) {
+            reached_.resize(states * words_);
+            now_.resize(states * words_);
+            next_.resize(states * words_);
+        }
+        if (listed_.size() < states) listed_.resize(states);
+        current_.clear();
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const int state = 2 * starts_[i];
+            std::fill_n(Bits(now_, state), words_, 0);
+            Bits(now_, state)[i / 64] |= Word{1} << (i % 64);
+            Bits(reached_, state)[i / 64] |= Word{1} << (i % 64);
+            current_.push_back(state);
+        }
+        touched_ = current_;
+    }
+
+    void End()
+    {
+        for (const int state : touched_) std::fill_n(Bits(reached_, state), words_, 0);
+    }
+
+    // Offers accept every start and true state of the current depth; notes the starts it takes,
+    // the first most of them by number.
+    template <typename Accept>
+    bool AcceptAny(Accept&& accept, std::size_t most, Result& result)
+    {
+        found_.assign(words_, 0);
+        bool any = false;
+        for (const int state : current_) {
+            const Word* bits = Bits(now_, state);
+            for (std::size_t w = 0; w < words_; ++w)
+                for (Word rest = bits[w] & ~found_[w]; rest != 0; rest &= rest - 1) {
+                    const int i = static_cast<int>(64 * w) + std::countr_zero(rest);
+                    if (!accept(starts_[i], state >> 1)) continue;
+                    found_[w] |= Word{1} << (i % 64);
+                    any = true;
+                }
+        }
+        if (!any) return false;
+        result.starts = StartsOf(found_);
+        if (result.starts.size() > most) result.starts.resize(most);
+        return true;
+    }
+
+    std::vector<Word> Union()
+    {
+        std::vector<Word> all(words_, 0);
+        for (const int state : current_) {
+            const Word* bits = Bits(now_, state);
+            for (std::size_t w = 0; w < words_; ++w) all[w] |= bits[w];
+        }
+        return all;
+    }
+
+    std::vector<int> StartsOf(const std::vector<Word>& bits) const
+    {
+        std::vector<int> starts;
+        for (std::size_t w = 0; w < words_; ++w)
+            for (Word rest = bits[w]; rest != 0; rest &= rest - 1)
+                starts.push_back(starts_[64 * w + std::countr_zero(rest)]);
+        return starts;
+    }
+
+    // The next depth: every start of a state goes on along its links to the states it has not
+    // reached yet.
+    void Expand(const LinkLists& links, int toTrue)
+    {
+        if (++layer_ == 0) {
+            std::fill(listed_.begin(), listed_.end(), 0u);
+            layer_ = 1;
+        }
+        following_.clear();
+        for (const int state : current_) {
+            const Word* from = Bits(now_, state);
+            for (const int node : links.Of(state >> 1)) {
+                const int next = 2 * node + toTrue;
+                Word* to = Bits(next_, next);
+                if (listed_[next] != layer_) {
+                    listed_[next] = layer_;
+                    following_.push_back(next);
+                    for (std::size_t w = 0; w < words_; ++w) to[w] = from[w];
+                } else {
+                    for (std::size_t w = 0; w < words_; ++w) to[w] |= from[w];
+                }
+            }
+        }
+        current_.clear();
+        for (const int state : following_) {
+            Word* bits = Bits(next_, state);
+            Word* reached = Bits(reached_, state);
+            Word any = 0;
+            for (std::size_t w = 0; w < words_; ++w) {
+                bits[w] &= ~reached[w];
+                reached[w] |= bits[w];
+                any |= bits[w];
+            }
+            if (any == 0) continue;
+            current_.push_back(state);
+            touched_.push_back(state);
+        }
+        std::swap(now_, next_);
+    }
+
+    std::vector<int> starts_;  // the nodes with strong links; start i is bit i
+    std::size_t words_ = 0;
+    std::vector<Word> reached_, now_, next_;  // for each state, words_ words of start bits
+    std::vector<Word> found_;
+    std::vector<std::uint32_t> listed_;  // the layer in which a state was last listed
+    std::uint32_t layer_ = 0;
+    std::vector<int> current_, following_, touched_;
+};
+
+// The shortest alternations of links from a start taken as false (strong: if this is false, that
+// is true; weak: if this is true, that is false) to a node reached as true that accept(start,
+// node) takes, each as the list of its nodes: the first one from each start, up to the most
+// asked for, all equally short; none when there is none. Chains up to ShortChain links are
+// looked for from every start at once; longer chains (unless shortOnly) by a deeper search from
+// each start whose short search the limit cut off. Of chains equally short, those from earlier
+// starts come first, and from one start the first that its breadth-first search reaches.
 template <typename Accept>
 std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const LinkLists& weak, Accept&& accept,
                                              std::size_t most, bool shortOnly = false)
@@ -144,6 +307,7 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
     };
     thread_local SearchMarks marks;
     thread_local std::vector<Reached> queue;
+    thread_local AllStartsSearch allStarts;
     queue.resize(2 * nodeCount);
     std::vector<std::vector<int>> chains;
     // The links a new chain may have: any number until one is found, then no more than it has,
@@ -151,8 +315,7 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
     int mostLinks = std::numeric_limits<int>::max();
     // From the start, as deep as the limit; true states deeper than checkedUpTo are offered to
     // accept. The queue goes one depth after the other, and the depth says what a state is: the
-    // start is false, so the states at an odd depth are true. Answers whether the limit cut the
-    // search short.
+    // start is false, so the states at an odd depth are true.
     const auto search = [&](int start, int limit, int checkedUpTo) {
         SearchMarks::Search fromStart = marks.NewSearch(2 * static_cast<std::size_t>(nodeCount));
         Reached* const reached = queue.data();
@@ -171,9 +334,9 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
                     if (!chains.empty() && chain.size() < chains.front().size()) chains.clear();
                     chains.push_back(std::move(chain));
                     mostLinks = depth + (chains.size() < most ? 0 : -1);
-                    return false;
+                    return;
                 }
-            if (depth == limit) return true;
+            if (depth == limit) return;
             const LinkLists& links = isTrue ? weak : strong;
             const int toTrue = isTrue ? 0 : 1;
             for (; head < depthEnd; ++head)
@@ -182,20 +345,19 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
                     if (fromStart.Reach(nextState)) reached[tail++] = {nextState, head};
                 }
         }
-        return false;
     };
-    // Each start searched once, as deep as a short chain goes or, once one is found, as deep as
-    // the chains found: the search from a start is small, so searching again one level deeper
-    // each time would cost more than it saves.
-    // A start whose search ended before the limit has no longer chain either.
-    thread_local std::vector<char> cut;
-    cut.assign(nodeCount, 0);
-    bool deeper = false;
-    for (int start = 0; start < nodeCount; ++start)
-        if (!strong.Of(start).empty()) deeper = (cut[start] = search(start, ShortChain, -1)) || deeper;
-    if (chains.empty() && deeper && !shortOnly)
-        for (int start = 0; start < nodeCount; ++start)
-            if (cut[start]) search(start, 2 * nodeCount, ShortChain);
+    const AllStartsSearch::Result found = allStarts.Run(strong, weak, accept, most, ShortChain);
+    if (found.depth >= 0) {
+        // Each start's own search gives its chain: the first its queue reaches.
+        mostLinks = found.depth;
+        for (const int start : found.starts) {
+            if (chains.size() >= most) break;
+            search(start, found.depth, -1);
+        }
+        return chains;
+    }
+    if (!shortOnly)
+        for (const int start : found.cut) search(start, 2 * nodeCount, ShortChain);
     return chains;
 }
 

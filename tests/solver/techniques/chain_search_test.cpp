@@ -1,0 +1,134 @@
+// The search for the shortest chains, on the chain networks of boards along hard paths: from
+// every start at once it finds the chains that a breadth-first search from one start after the
+// other finds, the same chains in the same order.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "puzzles.h"
+#include "solver/techniques.h"
+#include "solver/techniques/board.h"
+#include "solver/techniques/chain_network.h"
+#include "top_puzzle_sample.h"
+
+namespace {
+
+using techniques::LinkLists;
+
+// The shortest chains as the search defines them, start by start: from each start taken as false,
+// breadth first along strong and weak links in turn, the first true state that accept takes ends
+// the start's chain; the shortest of all, from the first starts that have one, up to most; with
+// shortOnly none longer than the short chains.
+template <typename Accept>
+std::vector<std::vector<int>> StartByStart(const LinkLists& strong, const LinkLists& weak, Accept accept,
+                                           std::size_t most, bool shortOnly)
+{
+    struct Entry {
+        int state;
+        int from;
+        int depth;
+    };
+    const int nodeCount = strong.NodeCount();
+    const int deepest = shortOnly ? techniques::ShortChain : std::numeric_limits<int>::max();
+    std::vector<std::vector<int>> chains;
+    int best = std::numeric_limits<int>::max();
+    for (int start = 0; start < nodeCount; ++start) {
+        if (strong.Of(start).empty()) continue;
+        std::vector<Entry> queue{{2 * start, -1, 0}};
+        std::vector<bool> seen(2 * static_cast<std::size_t>(nodeCount), false);
+        seen[2 * start] = true;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const Entry entry = queue[head];
+            if (entry.depth > best || entry.depth > deepest) break;
+            const bool isTrue = entry.state % 2 == 1;
+            if (isTrue && accept(start, entry.state / 2)) {
+                std::vector<int> chain;
+                for (int at = static_cast<int>(head); at >= 0; at = queue[at].from) chain.insert(chain.begin(), queue[at].state / 2);
+                if (entry.depth < best) chains.clear();
+                best = entry.depth;
+                if (chains.size() < most) chains.push_back(std::move(chain));
+                break;
+            }
+            for (const int next : (isTrue ? weak : strong).Of(entry.state / 2)) {
+                const int state = 2 * next + (isTrue ? 0 : 1);
+                if (seen[state]) continue;
+                seen[state] = true;
+                queue.push_back({state, static_cast<int>(head), entry.depth + 1});
+            }
+        }
+    }
+    return chains;
+}
+
+// Mixes two numbers into one that looks random, for an accept that takes pairs scattered over
+// the network.
+std::uint32_t Mix(int a, int b)
+{
+    std::uint32_t x = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
+    x ^= x >> 15;
+    x *= 0x2C1B3C6Du;
+    return x ^ (x >> 13);
+}
+
+// Calls visit with the chain network of every sixth board along the simplest-first paths of
+// every fourth puzzle of the hard sample.
+template <typename Visit>
+void ForEachNetworkOfHardPaths(Visit&& visit)
+{
+    for (std::size_t p = 0; p < TopPuzzleSample.size(); p += 4) {
+        DigitGrid grid = GridFromLine(TopPuzzleSample[p]);
+        CandidateSet candidates = CandidatesOf(grid);
+        for (int step = 0; step < 120; ++step) {
+            const std::optional<Deduction> next = FindDeduction(grid, candidates);
+            if (!next) break;
+            if (step % 6 == 0) {
+                SCOPED_TRACE("puzzle " + std::to_string(p) + " step " + std::to_string(step));
+                visit(techniques::MakeNetwork(techniques::MakeBoard(grid, candidates)));
+                if (::testing::Test::HasFailure()) return;
+            }
+            ApplyDeduction(grid, candidates, *next);
+        }
+    }
+}
+
+TEST(ChainSearch, FromEveryStartAtOnceFindsWhatASearchStartByStartFinds)
+{
+    int networks = 0, wideNetworks = 0, deepChains = 0;
+    ForEachNetworkOfHardPaths([&](const techniques::ChainNetwork& network) {
+        const LinkLists& strong = network.strong;
+        const LinkLists& weak = network.weak;
+        int starts = 0;
+        for (int node = 0; node < strong.NodeCount(); ++node) starts += !strong.Of(node).empty();
+        ++networks;
+        wideNetworks += starts > 128;
+        // Pairs scattered over the network, found at many depths; rare ones, which may be further
+        // than the short chains go; and chains that return to their start.
+        const auto scattered = [](int start, int node) { return Mix(start, node) % 509 == 0; };
+        const auto rare = [](int start, int node) { return Mix(start, node) % 60013 == 0; };
+        const auto returning = [](int start, int node) { return start == node; };
+        for (const std::size_t most : {std::size_t{1}, std::size_t{5}}) {
+            EXPECT_EQ(techniques::ShortestChains(strong, weak, scattered, most),
+                      StartByStart(strong, weak, scattered, most, false))
+                << "most " << most;
+            const std::vector<std::vector<int>> far = techniques::ShortestChains(strong, weak, rare, most);
+            EXPECT_EQ(far, StartByStart(strong, weak, rare, most, false)) << "most " << most;
+            EXPECT_EQ(techniques::ShortestChains(strong, weak, rare, most, true),
+                      StartByStart(strong, weak, rare, most, true))
+                << "most " << most;
+            deepChains += !far.empty() && static_cast<int>(far.front().size()) - 1 > techniques::ShortChain;
+            EXPECT_EQ(techniques::ShortestChains(strong, weak, returning, most),
+                      StartByStart(strong, weak, returning, most, false))
+                << "most " << most;
+        }
+    });
+    EXPECT_GT(networks, 20);
+    // Networks with more starts than two words of bits hold.
+    EXPECT_GT(wideNetworks, 0);
+    // Some chains are longer than the short ones that every start is searched for first.
+    EXPECT_GT(deepChains, 0);
+}
+
+}  // namespace
