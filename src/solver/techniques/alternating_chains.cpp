@@ -2,6 +2,7 @@
 // weak links in turn to a node reached as true; whatever sees both ends goes, and a chain that
 // returns to its start as true places it.
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "solver/techniques/chain_network.h"
@@ -110,8 +111,11 @@ Found FindAlternatingChain(const Board& b)
 
 namespace {
 
-// A search keeps this many chains at most.
+// A search keeps this many chains at most, of the equally short ones it looks at: those that
+// strike something that no chain before them strikes. A chain and the same chain read backwards
+// strike the same, and many chains strike one candidate.
 constexpr std::size_t KeptChains = 8;
+constexpr std::size_t ChainsLookedAt = 24;
 
 // The kept chain narrowed to what it still strikes, when its digits still stand.
 Found StillHolds(const Board& b, const ChainMemory::Kept& kept)
@@ -140,9 +144,22 @@ Found FindAlternatingChain(const Board& b, ChainMemory& memory)
     const ChainGraph& g = network.graph;
     StrikeTest strikesOrPlaces(b, g);
     const std::vector<std::vector<int>> chains =
-        ShortestChains(network.strong, network.weak, strikesOrPlaces, KeptChains);
+        ShortestChains(network.strong, network.weak, strikesOrPlaces, ChainsLookedAt);
     if (chains.empty()) return std::nullopt;
-    for (std::size_t i = 1; i < chains.size(); ++i) {
+    std::array<Mask, 81> struck{};
+    const auto strikesMore = [&](const std::vector<int>& chain) {
+        if (chain.front() == chain.back() && g.nodes[chain.front()].cellCount == 1) return true;
+        bool more = false;
+        for (const CellDigit& e : ChainStrikes(b, g, chain.front(), chain.back()).List()) {
+            Mask& digits = struck[CellNumber(e.Col, e.Row)];
+            more = more || !HasDigit(digits, e.Digit);
+            digits |= DigitBit(e.Digit);
+        }
+        return more;
+    };
+    strikesMore(chains.front());
+    for (std::size_t i = 1; i < chains.size() && memory.kept.size() < KeptChains; ++i) {
+        if (!strikesMore(chains[i])) continue;
         ChainMemory::Kept kept{ChainDeduction(b, network, chains[i]), {}};
         for (int node : chains[i])
             for (int cell : g.nodes[node].Cells()) kept.nodes.push_back({ColOf(cell), RowOf(cell), g.nodes[node].digit});
