@@ -287,6 +287,14 @@ private:
     std::vector<int> current_, following_, touched_;
 };
 
+// One search from all starts for each thread, whatever the chains it looks for: its memory is
+// large and kept from one search to the next.
+inline AllStartsSearch& ThreadsAllStartsSearch()
+{
+    thread_local AllStartsSearch search;
+    return search;
+}
+
 // The shortest alternations of links from a start taken as false (strong: if this is false, that
 // is true; weak: if this is true, that is false) to a node reached as true that accept(start,
 // node) takes, each as the list of its nodes: the first one from each start, up to the most
@@ -307,7 +315,6 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
     };
     thread_local SearchMarks marks;
     thread_local std::vector<Reached> queue;
-    thread_local AllStartsSearch allStarts;
     queue.resize(2 * nodeCount);
     std::vector<std::vector<int>> chains;
     // The links a new chain may have: any number until one is found, then no more than it has,
@@ -346,14 +353,11 @@ std::vector<std::vector<int>> ShortestChains(const LinkLists& strong, const Link
                 }
         }
     };
-    const AllStartsSearch::Result found = allStarts.Run(strong, weak, accept, most, ShortChain);
+    const AllStartsSearch::Result found = ThreadsAllStartsSearch().Run(strong, weak, accept, most, ShortChain);
     if (found.depth >= 0) {
         // Each start's own search gives its chain: the first its queue reaches.
         mostLinks = found.depth;
-        for (const int start : found.starts) {
-            if (chains.size() >= most) break;
-            search(start, found.depth, -1);
-        }
+        for (const int start : found.starts) search(start, found.depth, -1);
         return chains;
     }
     if (!shortOnly)
