@@ -166,8 +166,9 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
                     nodes[nodeCount++] = g.Add(d, std::span<const int>(holders.data(), holderCount));
                 }
                 g.sets.push_back(set);
+                // Each pair once: LinkStrong links both ways.
                 for (int x = 0; x < nodeCount; ++x)
-                    for (int y = 0; y < nodeCount; ++y)
+                    for (int y = x + 1; y < nodeCount; ++y)
                         g.LinkStrong(nodes[x], nodes[y], static_cast<int>(g.sets.size()) - 1);
             });
     }
