@@ -16,6 +16,8 @@ namespace techniques {
 namespace {
 
 constexpr int Unreached = std::numeric_limits<int>::max();
+constexpr std::array<int, 10> NoLinks = {Unreached, Unreached, Unreached, Unreached, Unreached,
+                                         Unreached, Unreached, Unreached, Unreached, Unreached};
 
 // Which digits in which cells, taken as true, lead to the target: found backwards from the
 // target taken as true. States are node * 2 (false) and node * 2 + 1 (true).
@@ -37,7 +39,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     SearchMarks::Search reached = implied.marks.NewSearch(states);
     implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
     implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
-    for (auto& digits : implied.links) digits.fill(Unreached);
+    implied.links.fill(NoLinks);
     implied.leading = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
