@@ -31,32 +31,6 @@ const std::array<CellBits, 27>& UnitBits()
 
 namespace {
 
-// The strong links with each pair of nodes once, as first linked, in the order they came. The
-// pairs met so far go into an open table of a size that fits the links, emptied slot by slot
-// afterwards.
-void FirstLinksOnly(const std::vector<LinkLists::Link>& links, std::vector<LinkLists::Link>& first)
-{
-    thread_local std::vector<std::uint64_t> met;
-    thread_local std::vector<std::size_t> used;
-    std::size_t size = 1024;
-    while (size < 2 * links.size()) size *= 2;
-    if (met.size() != size) met.assign(size, 0);
-    used.clear();
-    first.clear();
-    for (const LinkLists::Link& link : links) {
-        // Never 0: nodes count from 0, so the pair is shifted up by one.
-        const std::uint64_t key =
-            (static_cast<std::uint64_t>(link.from + 1) << 32) | static_cast<std::uint64_t>(link.to + 1);
-        std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
-        while (met[slot] != 0 && met[slot] != key) slot = (slot + 1) & (size - 1);
-        if (met[slot] == key) continue;
-        met[slot] = key;
-        used.push_back(slot);
-        first.push_back(link);
-    }
-    for (const std::size_t slot : used) met[slot] = 0;
-}
-
 void AddNodes(const Board& b, ChainGraph& g)
 {
     for (int cell = 0; cell < 81; ++cell)
@@ -217,8 +191,7 @@ const ChainNetwork& MakeNetwork(const Board& b)
     LinkUnitsAndCells(b, g);
     LinkAlmostLockedSets(b, g);
     const int n = static_cast<int>(g.nodes.size());
-    FirstLinksOnly(g.strongLinks, links);
-    strong.Assign(n, links);
+    strong.AssignFirstOfEachPair(n, g.strongLinks);
     WeakLinks(b, g, strong, links);
     weak.Assign(n, links);
     return network;

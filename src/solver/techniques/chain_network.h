@@ -155,7 +155,8 @@ struct ChainGraph {
         nodes.push_back(node);
         return added;
     }
-    // Links a and b both ways; a pair linked again keeps its first reason (see FirstLinksOnly).
+    // Links a and b both ways; a pair linked again keeps its first reason (see
+    // LinkLists::AssignFirstOfEachPair).
     void LinkStrong(int a, int b, int why)
     {
         if (a < 0 || b < 0 || a == b) return;

@@ -64,6 +64,26 @@ public:
             why_[next_[link.from]++] = link.why;
         }
     }
+    // As Assign, with each pair of nodes once: the first of its links in the list.
+    void AssignFirstOfEachPair(int nodeCount, const std::vector<Link>& links)
+    {
+        Assign(nodeCount, links);
+        seenFrom_.assign(nodeCount, -1);
+        int kept = 0;
+        for (int node = 0; node < nodeCount; ++node) {
+            const int begin = first_[node], end = first_[node + 1];
+            first_[node] = kept;
+            for (int i = begin; i < end; ++i) {
+                if (seenFrom_[to_[i]] == node) continue;
+                seenFrom_[to_[i]] = node;
+                to_[kept] = to_[i];
+                why_[kept++] = why_[i];
+            }
+        }
+        first_[nodeCount] = kept;
+        to_.resize(kept);
+        why_.resize(kept);
+    }
     int NodeCount() const { return static_cast<int>(first_.size()) - 1; }
     std::span<const int> Of(int node) const
     {
@@ -82,6 +102,7 @@ private:
     std::vector<int> to_;
     std::vector<int> why_;
     std::vector<int> next_;
+    std::vector<int> seenFrom_;  // the last node that listed a link to each node
 };
 
 // Which states a search has reached, kept from one search to the next: a state is reached when

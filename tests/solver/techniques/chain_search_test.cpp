@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,30 @@ TEST(ChainSearch, FromEveryStartAtOnceFindsWhatASearchStartByStartFinds)
     EXPECT_GT(wideNetworks, 0);
     // Some chains are longer than the short ones that every start is searched for first.
     EXPECT_GT(deepChains, 0);
+}
+
+// A pair of nodes linked again, for another reason or the same, keeps its first link and its
+// place in the node's list; the other nodes' lists keep their order.
+TEST(ChainSearch, LinkListsKeepTheFirstLinkOfEachPair)
+{
+    const std::vector<LinkLists::Link> links = {{0, 2, 7}, {1, 0, 3}, {0, 1, 5}, {0, 2, 9}, {2, 0, 4},
+                                                {0, 1, 5}, {1, 0, 8}, {3, 1, 1}, {0, 3, 6}, {1, 2, 2}};
+    LinkLists lists;
+    lists.AssignFirstOfEachPair(4, links);
+    ASSERT_EQ(lists.NodeCount(), 4);
+    const std::vector<std::vector<int>> to = {{2, 1, 3}, {0, 2}, {0}, {1}};
+    const std::vector<std::vector<int>> why = {{7, 5, 6}, {3, 2}, {4}, {1}};
+    for (int node = 0; node < 4; ++node) {
+        const std::span<const int> of = lists.Of(node);
+        EXPECT_EQ(std::vector<int>(of.begin(), of.end()), to[node]) << "node " << node;
+        for (std::size_t i = 0; i < to[node].size(); ++i)
+            EXPECT_EQ(lists.Why(node, to[node][i]), why[node][i]) << "node " << node << " to " << to[node][i];
+    }
+    // Filled again with fewer nodes and no repeats, nothing of the first filling is left.
+    lists.AssignFirstOfEachPair(2, {{1, 0, 3}, {0, 1, 5}});
+    EXPECT_EQ(lists.Why(0, 1), 5);
+    EXPECT_EQ(lists.Why(1, 0), 3);
+    EXPECT_EQ(lists.Of(0).size() + lists.Of(1).size(), 2u);
 }
 
 }  // namespace
