@@ -47,11 +47,19 @@ const ChainLinks& MakeLinks(const Board& b, ChainKind kind)
                     if (!known) strong.push_back({node, other, unit});
                 }
             }
-            for (int peer : Geo().peers[cell])
-                if (HasDigit(b.cand[peer], d)) weak.push_back({node, peer * 10 + d});
         }
     }
     links.strong.Assign(NodeCount, strong);
+    // A chain goes on from a node reached by a weak link only through a strong one, and takes a
+    // weak link only from a node reached by a strong one: nodes without strong links are left out.
+    const auto linked = [&](int node) { return !links.strong.Of(node).empty(); };
+    for (int cell = 0; cell < 81; ++cell)
+        for (int d : DigitBits(b.cand[cell])) {
+            const int node = cell * 10 + d;
+            if (b.digit[cell] != 0 || !linked(node)) continue;
+            for (int peer : Geo().peers[cell])
+                if (HasDigit(b.cand[peer], d) && linked(peer * 10 + d)) weak.push_back({node, peer * 10 + d});
+        }
     links.weak.Assign(NodeCount, weak);
     return links;
 }
