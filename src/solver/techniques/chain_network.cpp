@@ -150,30 +150,33 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
 
 // Weak links: a node that x sees whole has its first cell among the cells that see all of x;
 // and the digits of one cell. A chain goes on from a node reached by a weak link only through a
-// strong one, so nodes without strong links are left out.
+// strong one, and takes a weak link only from a node reached by a strong one, so nodes without
+// strong links are left out at both ends.
 void WeakLinks(const Board& b, const ChainGraph& g, const LinkLists& strong, std::vector<LinkLists::Link>& weak)
 {
     const int n = static_cast<int>(g.nodes.size());
+    const auto linked = [&](int node) { return node >= 0 && !strong.Of(node).empty(); };
     thread_local std::vector<LinkLists::Link> byFirstCellList;
     thread_local LinkLists byFirstCell;
     byFirstCellList.clear();
-    for (int i = 0; i < n; ++i) byFirstCellList.push_back({g.nodes[i].cells[0] * 10 + g.nodes[i].digit, i});
+    for (int i = 0; i < n; ++i)
+        if (linked(i)) byFirstCellList.push_back({g.nodes[i].cells[0] * 10 + g.nodes[i].digit, i});
     byFirstCell.Assign(810, byFirstCellList);
     weak.clear();
     for (int i = 0; i < n; ++i) {
+        if (!linked(i)) continue;
         const ChainNode& x = g.nodes[i];
         (x.seenByAll & g.holders[x.digit]).ForEach([&](int cell) {
             for (int j : byFirstCell.Of(cell * 10 + x.digit)) {
                 const ChainNode& y = g.nodes[j];
-                if (!strong.Of(j).empty() && !(x.bits & y.bits).Any() && !y.bits.Without(x.seenByAll).Any())
-                    weak.push_back({i, j});
+                if (!(x.bits & y.bits).Any() && !y.bits.Without(x.seenByAll).Any()) weak.push_back({i, j});
             }
         });
     }
     for (int cell = 0; cell < 81; ++cell)
         for (int x : DigitBits(b.cand[cell]))
             for (int y : DigitBits(b.cand[cell]))
-                if (x != y && !strong.Of(g.single[cell * 10 + y]).empty())
+                if (x != y && linked(g.single[cell * 10 + x]) && linked(g.single[cell * 10 + y]))
                     weak.push_back({g.single[cell * 10 + x], g.single[cell * 10 + y]});
 }
 
