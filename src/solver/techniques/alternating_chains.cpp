@@ -33,6 +33,33 @@ public:
         return Sees(c1, c2) && (HasDigit(b_.cand[c1], y.digit) || HasDigit(b_.cand[c2], x_->digit));
     }
 
+    // A chain strikes something only between nodes of one digit, or between single cells that
+    // are one cell or see each other.
+    void BeginStarts(const std::vector<int>& starts)
+    {
+        words_ = (starts.size() + 63) / 64;
+        byDigit_.assign(10 * words_, 0);
+        nearSingle_.assign(81 * words_, 0);
+        may_.resize(words_);
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const ChainNode& x = g_.nodes[starts[i]];
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            byDigit_[x.digit * words_ + i / 64] |= bit;
+            if (x.cellCount != 1) continue;
+            nearSingle_[x.cells[0] * words_ + i / 64] |= bit;
+            PeerBits()[x.cells[0]].ForEach([&](int peer) { nearSingle_[peer * words_ + i / 64] |= bit; });
+        }
+    }
+    const std::uint64_t* StartsThatMay(int end)
+    {
+        const ChainNode& y = g_.nodes[end];
+        const std::uint64_t* sameDigit = &byDigit_[y.digit * words_];
+        if (y.cellCount != 1) return sameDigit;
+        const std::uint64_t* near = &nearSingle_[y.cells[0] * words_];
+        for (std::size_t w = 0; w < words_; ++w) may_[w] = sameDigit[w] | near[w];
+        return may_.data();
+    }
+
 private:
     void Begin(int start)
     {
@@ -46,6 +73,10 @@ private:
     int start_ = -1;
     const ChainNode* x_ = nullptr;
     CellBits struck_;  // the start's digit where it sees every cell of the start
+    // For a search from all starts, a bit for each start: those of each digit, and the single
+    // cells in or beside each cell.
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> byDigit_, nearSingle_, may_;
 };
 
 // What "start or end is true" strikes.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace techniques {
@@ -146,6 +148,15 @@ private:
 // Chains up to this many links are searched from every start first.
 inline constexpr int ShortChain = 9;
 
+// An accept that knows beforehand which starts it may take at a node: told the starts in their
+// order of bits when a search from all of them begins, it gives for a node the bits of the starts
+// it may take there, and never takes another.
+template <typename Accept>
+concept NarrowsStarts = requires(Accept& accept, const std::vector<int>& starts, int node) {
+    accept.BeginStarts(starts);
+    { accept.StartsThatMay(node) } -> std::same_as<const std::uint64_t*>;
+};
+
 // A breadth-first search from every start at once, one depth after the other, for the depth at
 // which the first chain that accept takes ends: each state carries the set of starts that reach
 // it first at the depth, a bit for each start, so that a link is followed once for all of them.
@@ -163,6 +174,7 @@ public:
     Result Run(const LinkLists& strong, const LinkLists& weak, Accept&& accept, std::size_t most, int limit)
     {
         Begin(strong);
+        if constexpr (NarrowsStarts<std::remove_reference_t<Accept>>) accept.BeginStarts(starts_);
         Result result;
         for (int depth = 0; !current_.empty(); ++depth) {
             const bool isTrue = depth % 2 == 1;
@@ -226,8 +238,10 @@ private:
         bool any = false;
         for (const int state : current_) {
             const Word* bits = Bits(now_, state);
+            const Word* may = nullptr;
+            if constexpr (NarrowsStarts<std::remove_reference_t<Accept>>) may = accept.StartsThatMay(state >> 1);
             for (std::size_t w = 0; w < words_; ++w)
-                for (Word rest = bits[w] & ~found_[w]; rest != 0; rest &= rest - 1) {
+                for (Word rest = bits[w] & ~found_[w] & (may ? may[w] : ~Word{0}); rest != 0; rest &= rest - 1) {
                     const int i = static_cast<int>(64 * w) + std::countr_zero(rest);
                     if (!accept(starts_[i], state >> 1)) continue;
                     found_[w] |= Word{1} << (i % 64);

@@ -74,6 +74,28 @@ std::uint32_t Mix(int a, int b)
     return x ^ (x >> 13);
 }
 
+// Takes scattered pairs of nodes that are equal modulo five, and tells the search from all starts
+// so beforehand, as the alternating chains' test of strikes does by digit and cell.
+class NarrowingAccept {
+public:
+    bool operator()(int start, int node) const { return start % 5 == node % 5 && Mix(start, node) % 97 == 0; }
+    void BeginStarts(const std::vector<int>& starts)
+    {
+        ++searches;
+        words_ = (starts.size() + 63) / 64;
+        byResidue_.assign(5 * words_, 0);
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            byResidue_[(starts[i] % 5) * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    const std::uint64_t* StartsThatMay(int node) { return &byResidue_[(node % 5) * words_]; }
+
+    int searches = 0;
+
+private:
+    std::size_t words_ = 0;
+    std::vector<std::uint64_t> byResidue_;
+};
+
 // Calls visit with the chain network of every sixth board along the simplest-first paths of
 // every fourth puzzle of the hard sample.
 template <typename Visit>
@@ -124,6 +146,10 @@ TEST(ChainSearch, FromEveryStartAtOnceFindsWhatASearchStartByStartFinds)
                       StartByStart(strong, weak, returning, most, false))
                 << "most " << most;
         }
+        NarrowingAccept narrowing;
+        EXPECT_EQ(techniques::ShortestChains(strong, weak, narrowing, 5),
+                  StartByStart(strong, weak, [&](int start, int node) { return narrowing(start, node); }, 5, false));
+        EXPECT_EQ(narrowing.searches, 1);
     });
     EXPECT_GT(networks, 20);
     // Networks with more starts than two words of bits hold.
