@@ -286,7 +286,7 @@ private:
         for (std::size_t i = 0; i < made_.size(); ++i)
             if (needs.named[i]) most = std::max(most, LevelOfTechnique(made_[i].Kind));
         for (int more = 0; more < MoreStrikes && Long(needs); ++more) {
-            const std::optional<Deduction> strike = SimplestStrike(most);
+            const std::optional<Deduction> strike = FindSimplestStrike(grid_, candidates_, most, truth_.unique);
             if (!strike || !Make(*strike)) return;
             // The single found stays as it was: a strike made after it takes nothing it rests on.
             needs.named.resize(made_.size(), false);
@@ -296,18 +296,6 @@ private:
 
     // A placement with this much named besides makes a long step.
     static bool Long(const Needs& needs) { return static_cast<std::size_t>(needs.count) + 1 >= LongExplanation; }
-
-    // The simplest deduction that strikes candidates, by techniques up to the level.
-    std::optional<Deduction> SimplestStrike(PuzzleLevel most) const
-    {
-        for (int t = static_cast<int>(Technique::LockedPointing); t < TechniqueCount; ++t) {
-            const auto technique = static_cast<Technique>(t);
-            if (LevelOfTechnique(technique) > most) break;
-            std::optional<Deduction> found = FindDeductionBy(technique, grid_, candidates_, truth_.unique);
-            if (found && found->Placements.empty()) return found;
-        }
-        return std::nullopt;
-    }
 
     static bool IsLong(const ExplainedStep& step)
     {

@@ -87,6 +87,12 @@ std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet
 std::optional<Deduction> FindDeductionUpTo(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
                                            bool uniqueSolution = true);
 
+// The first deduction that strikes candidates, of the techniques from the block-line ones up to
+// the level, each asked for its first deduction as FindDeductionBy asks it: a technique whose
+// first deduction places a digit is passed over. Nothing when none of them strikes.
+std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
+                                            bool uniqueSolution = true);
+
 // Alternating chains that a search found beside the one it gave, kept for the searches that
 // follow on one board while deductions are made on it one after another. A kept chain is given
 // again while every digit it names still stands as a candidate in its cell and it still strikes

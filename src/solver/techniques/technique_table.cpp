@@ -99,6 +99,18 @@ std::optional<Deduction> FindDeductionUpTo(const DigitGrid& grid, const Candidat
     return std::nullopt;
 }
 
+std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
+                                            bool uniqueSolution)
+{
+    const Board board = techniques::MakeBoard(grid, candidates);
+    for (std::size_t t = static_cast<std::size_t>(Technique::LockedPointing); t < Table.size(); ++t) {
+        if (Table[t].level > most) break;
+        Found found = FindBy(Table[t], board, uniqueSolution);
+        if (found && found->Placements.empty()) return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution,
                                        ChainMemory& memory)
 {

@@ -309,6 +309,42 @@ TEST(RestsOn, NetsFollowBySinglesFromWhatTheyName)
     EXPECT_GT(checked, 20);
 }
 
+// The simplest strike is the first one that the techniques from the block-line ones up to the
+// level give, each asked alone, on the boards along the paths of hard puzzles, at every level.
+TEST(FindSimplestStrike, IsTheFirstStrikeOfTheTechniquesAskedOneByOne)
+{
+    int strikes = 0, none = 0;
+    for (std::size_t p = 0; p < TopPuzzleSample.size(); p += 1) {
+        DigitGrid grid = GridFromLine(TopPuzzleSample[p]);
+        CandidateSet candidates = CandidatesOf(grid);
+        for (int step = 0; step < 200; ++step) {
+            for (const PuzzleLevel most : {PuzzleLevel::Medium, PuzzleLevel::Hard, PuzzleLevel::VeryHard}) {
+                std::optional<Deduction> expected;
+                for (int t = static_cast<int>(Technique::LockedPointing); t < TechniqueCount && !expected; ++t) {
+                    if (LevelOfTechnique(static_cast<Technique>(t)) > most) break;
+                    expected = FindDeductionBy(static_cast<Technique>(t), grid, candidates);
+                    if (expected && !expected->Placements.empty()) expected.reset();
+                }
+                const std::optional<Deduction> found = FindSimplestStrike(grid, candidates, most);
+                ASSERT_EQ(found.has_value(), expected.has_value()) << "puzzle " << p << " step " << step;
+                if (!found) {
+                    ++none;
+                    continue;
+                }
+                ++strikes;
+                EXPECT_EQ(found->Kind, expected->Kind);
+                EXPECT_EQ(found->Eliminations, expected->Eliminations);
+                EXPECT_EQ(found->Text, expected->Text);
+            }
+            const std::optional<Deduction> next = FindDeduction(grid, candidates);
+            if (!next) break;
+            ApplyDeduction(grid, candidates, *next);
+        }
+    }
+    EXPECT_GT(strikes, 100);
+    EXPECT_GT(none, 10);
+}
+
 TEST(NarrowedTo, StrikesAndSaysOnlyWhatIsKept)
 {
     const DigitGrid grid = GridFromRows({"43.876...", ".5.9.4..7", "7.95.3..4", ".94.678..", "....59...", "517438..6",
