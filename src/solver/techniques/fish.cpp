@@ -17,8 +17,7 @@ Found FindFish(const Board& b, int n, Technique technique)
             for (int line = 0; line < 9; ++line) {
                 const int unit = FirstUnitOf(base) + line;
                 if (HasDigit(b.placed[unit], d)) continue;
-                for (int i = 0; i < 9; ++i)
-                    if (HasDigit(b.cand[Geo().units[unit][i]], d)) spots[line] |= static_cast<std::uint16_t>(1u << i);
+                spots[line] = b.where[unit][d];
                 const int count = DigitCount(static_cast<Mask>(spots[line]));
                 if (count >= 2 && count <= n) lines.push_back(line);
             }

@@ -47,8 +47,7 @@ Found FindHiddenSubset(const Board& b, int k, Technique technique)
         std::array<std::uint16_t, 10> where{};  // bit i: the unit's cell i
         for (int d = 1; d <= 9; ++d) {
             if (HasDigit(b.placed[unit], d)) continue;
-            for (int i = 0; i < 9; ++i)
-                if (HasDigit(b.cand[Geo().units[unit][i]], d)) where[d] |= static_cast<std::uint16_t>(1u << i);
+            where[d] = b.where[unit][d];
             const int n = DigitCount(static_cast<Mask>(where[d]));
             if (n >= 1 && n <= k) digits.push_back(d);
         }
