@@ -19,7 +19,8 @@ Found FindUniqueRectangle(const Board& b, int type)
             // The digits both free cells of each column have in the two rows.
             std::array<Mask, 9> inBoth{};
             for (int c = 0; c < 9; ++c) inBoth[c] = freeCandidates(c + 9 * r1) & freeCandidates(c + 9 * r2);
-            for (int c1 = 0; c1 < 9; ++c1)
+            for (int c1 = 0; c1 < 9; ++c1) {
+                if (DigitCount(inBoth[c1]) < 2) continue;
                 for (int c2 = c1 + 1; c2 < 9; ++c2) {
                     // The four corners must lie in exactly two blocks.
                     if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3)) continue;
@@ -60,6 +61,7 @@ Found FindUniqueRectangle(const Board& b, int type)
                                                    "beiden; ");
                         }
                 }
+            }
         }
     return std::nullopt;
 }
