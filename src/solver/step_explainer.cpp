@@ -263,17 +263,23 @@ private:
         return step;
     }
 
-    // Another single of the techniques' board that needs fewer deductions named.
+    // Another single of the techniques' board that needs fewer deductions named: of those that
+    // need the fewest, the first. Only a single that needs fewer than every one before it is
+    // worded.
     void CheaperSingle(Deduction& best, Needs& needs) const
     {
         if (needs.count == 0) return;
-        for (const Deduction& single : AllSingles(grid_, candidates_)) {
-            Needs other = Trace(single.RestsOn);
-            if (other.count >= needs.count) continue;
-            best = single;
-            needs = std::move(other);
-            if (needs.count == 0) return;
-        }
+        int fewest = needs.count;
+        const std::vector<Deduction> fewer = AllSingles(grid_, candidates_, [&](const std::vector<CellDigit>& restsOn) {
+            if (fewest == 0) return false;
+            const int count = Trace(restsOn).count;
+            if (count >= fewest) return false;
+            fewest = count;
+            return true;
+        });
+        if (fewer.empty()) return;
+        best = fewer.back();
+        needs = Trace(best.RestsOn);
     }
 
     // A long placement may wait for a few more strikes of the techniques it uses already: after

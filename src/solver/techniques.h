@@ -3,6 +3,7 @@
 // The techniques themselves live in techniques/, one file a family, listed in one table.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,12 @@ std::vector<Deduction> ShortestNetProofs(const DigitGrid& grid, const CandidateS
 // place left in a block, row or column, every cell with one candidate left; in that order. A
 // digit may come more than once, seen in several ways.
 std::vector<Deduction> AllSingles(const DigitGrid& grid, const CandidateSet& candidates);
+
+// Asked of each single in that order with what it rests on: whether to word it and give it.
+using SingleWanted = std::function<bool(const std::vector<CellDigit>& restsOn)>;
+
+// The singles of AllSingles that wanted takes, in its order; a single is worded only when taken.
+std::vector<Deduction> AllSingles(const DigitGrid& grid, const CandidateSet& candidates, const SingleWanted& wanted);
 
 // The deduction in a few words: "Block-Linien-Ausschluss mit der 4 in B1 und C1: G1 und H1 ohne
 // die 4."; a placement's whole sentence.

@@ -15,8 +15,9 @@ Found FindHiddenSingleInBlock(const Board& b);
 Found FindHiddenSingleInRow(const Board& b);
 Found FindHiddenSingleInColumn(const Board& b);
 Found FindNakedSingle(const Board& b);
-// Every single of the board, in the order of the table, each way it can be seen.
-std::vector<Deduction> EverySingle(const Board& b);
+// Every single of the board, in the order of the table, each way it can be seen; only those that
+// wanted takes by what they rest on, when it is given.
+std::vector<Deduction> EverySingle(const Board& b, const SingleWanted& wanted = {});
 
 // intersections.cpp
 Found FindPointing(const Board& b);

@@ -7,7 +7,8 @@ namespace techniques {
 
 namespace {
 
-// The singles of one kind, in scan order, handed to take until it answers true.
+// The singles of one kind, in scan order, handed to take until it answers true: what each rests
+// on, and a call that words it.
 template <typename Take>
 void FullHouses(const Board& b, Take&& take)
 {
@@ -24,9 +25,12 @@ void FullHouses(const Board& b, Take&& take)
         const Mask missing = static_cast<Mask>(AllDigits & ~b.placed[unit]);
         if (DigitCount(missing) != 1 || (b.cand[empty] & missing) == 0) continue;
         const int d = LowestDigit(missing);
-        if (take(Placement(Technique::FullHouse, empty, d, OneCell(empty), unit, RestingOn(b),
-                           ": In " + UnitWord(unit) + " ist nur noch " + CellWord(empty) + " frei; dort fehlt die " +
-                               DigitWord(d) + ".")))
+        const RestingOn restsOn(b);
+        if (take(restsOn, [&] {
+                return Placement(Technique::FullHouse, empty, d, OneCell(empty), unit, restsOn,
+                                 ": In " + UnitWord(unit) + " ist nur noch " + CellWord(empty) +
+                                     " frei; dort fehlt die " + DigitWord(d) + ".");
+            }))
             return;
     }
 }
@@ -40,9 +44,11 @@ void HiddenSingles(const Board& b, UnitKind kind, Technique technique, Take&& ta
             const PlaceList places = b.Places(unit, d);
             RestingOn restsOn(b);
             restsOn.GoneFromUnitBut(unit, d, places);
-            if (take(Placement(technique, places[0], d, places, unit, restsOn,
-                               ": In " + UnitWord(unit) + " kann die " + DigitWord(d) + " nur in " +
-                                   CellWord(places[0]) + " stehen.")))
+            if (take(restsOn, [&] {
+                    return Placement(technique, places[0], d, places, unit, restsOn,
+                                     ": In " + UnitWord(unit) + " kann die " + DigitWord(d) + " nur in " +
+                                         CellWord(places[0]) + " stehen.");
+                }))
                 return;
         }
 }
@@ -55,8 +61,10 @@ void NakedSingles(const Board& b, Take&& take)
             const int d = LowestDigit(b.cand[cell]);
             RestingOn restsOn(b);
             restsOn.Gone(cell, static_cast<Mask>(AllDigits & ~DigitBit(d)));
-            if (take(Placement(Technique::NakedSingle, cell, d, OneCell(cell), std::nullopt, restsOn,
-                               ": Für " + CellWord(cell) + " bleibt nur die " + DigitWord(d) + ".")))
+            if (take(restsOn, [&] {
+                    return Placement(Technique::NakedSingle, cell, d, OneCell(cell), std::nullopt, restsOn,
+                                     ": Für " + CellWord(cell) + " bleibt nur die " + DigitWord(d) + ".");
+                }))
                 return;
         }
 }
@@ -64,9 +72,10 @@ void NakedSingles(const Board& b, Take&& take)
 // A taker that keeps the first single.
 struct First {
     Found& found;
-    bool operator()(Deduction deduction) const
+    template <typename Word>
+    bool operator()(const RestingOn&, Word&& word) const
     {
-        found = std::move(deduction);
+        found = word();
         return true;
     }
 };
@@ -108,11 +117,11 @@ Found FindNakedSingle(const Board& b)
     return found;
 }
 
-std::vector<Deduction> EverySingle(const Board& b)
+std::vector<Deduction> EverySingle(const Board& b, const SingleWanted& wanted)
 {
     std::vector<Deduction> singles;
-    const auto keep = [&](Deduction deduction) {
-        singles.push_back(std::move(deduction));
+    const auto keep = [&](const RestingOn& restsOn, auto&& word) {
+        if (!wanted || wanted(restsOn.List())) singles.push_back(word());
         return false;
     };
     FullHouses(b, keep);

@@ -171,3 +171,8 @@ std::vector<Deduction> AllSingles(const DigitGrid& grid, const CandidateSet& can
     return techniques::EverySingle(techniques::MakeBoard(grid, candidates));
 }
 
+std::vector<Deduction> AllSingles(const DigitGrid& grid, const CandidateSet& candidates, const SingleWanted& wanted)
+{
+    return techniques::EverySingle(techniques::MakeBoard(grid, candidates), wanted);
+}
+

@@ -396,4 +396,26 @@ TEST(AllSingles, OffersEveryWayASingleCanBeSeen)
     EXPECT_EQ(singles.front().Text, FindDeduction(grid, CandidatesOf(grid))->Text);
 }
 
+// Asked what it wants of each single by what the single rests on, a caller gets just those, in the
+// same order and the same words as among all singles.
+TEST(AllSingles, GivesTheSinglesWantedByWhatTheyRestOn)
+{
+    const DigitGrid grid = GridFromRows(NewspaperPuzzle);
+    const CandidateSet candidates = CandidatesOf(grid);
+    const std::vector<Deduction> all = AllSingles(grid, candidates);
+    ASSERT_GT(all.size(), 4u);
+    std::size_t asked = 0;
+    const std::vector<Deduction> wanted = AllSingles(grid, candidates, [&](const std::vector<CellDigit>& restsOn) {
+        EXPECT_EQ(restsOn, all[asked].RestsOn) << "single " << asked;
+        return asked++ % 2 == 1;
+    });
+    EXPECT_EQ(asked, all.size());
+    ASSERT_EQ(wanted.size(), all.size() / 2);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ(wanted[i].Text, all[2 * i + 1].Text);
+        EXPECT_EQ(wanted[i].Placements, all[2 * i + 1].Placements);
+        EXPECT_EQ(wanted[i].RestsOn, all[2 * i + 1].RestsOn);
+    }
+}
+
 }  // namespace
