@@ -155,7 +155,7 @@ void LinkAlmostLockedSets(const Board& b, ChainGraph& g)
 void WeakLinks(const Board& b, const ChainGraph& g, const LinkLists& strong, std::vector<LinkLists::Link>& weak)
 {
     const int n = static_cast<int>(g.nodes.size());
-    const auto linked = [&](int node) { return node >= 0 && !strong.Of(node).empty(); };
+    const auto linked = [&](int node) { return !strong.Of(node).empty(); };
     thread_local std::vector<LinkLists::Link> byFirstCellList;
     thread_local LinkLists byFirstCell;
     byFirstCellList.clear();
