@@ -180,24 +180,52 @@ void WeakLinks(const Board& b, const ChainGraph& g, const LinkLists& strong, std
                     weak.push_back({g.single[cell * 10 + x], g.single[cell * 10 + y]});
 }
 
-}  // namespace
-
-const ChainNetwork& MakeNetwork(const Board& b)
+void Make(const Board& b, ChainNetwork& network)
 {
-    thread_local ChainNetwork network;
     ChainGraph& g = network.graph;
-    std::vector<LinkLists::Link>& links = network.links;
-    LinkLists& strong = network.strong;
-    LinkLists& weak = network.weak;
     g.Clear();
     AddNodes(b, g);
     LinkUnitsAndCells(b, g);
     LinkAlmostLockedSets(b, g);
     const int n = static_cast<int>(g.nodes.size());
-    strong.AssignFirstOfEachPair(n, g.strongLinks);
-    WeakLinks(b, g, strong, links);
-    weak.Assign(n, links);
-    return network;
+    network.strong.AssignFirstOfEachPair(n, g.strongLinks);
+    WeakLinks(b, g, network.strong, network.links);
+    network.weak.Assign(n, network.links);
+}
+
+// The networks of the last boards asked for. The explainer asks for a board again a few
+// networks later: where the techniques stop, a proof looks on the board their chains searched;
+// a look-ahead's chain search may be on a board the solver searched before.
+struct RecentNetworks {
+    struct Kept {
+        std::array<int, 81> digit{};
+        std::array<Mask, 81> cand{};
+        ChainNetwork network;
+        std::uint64_t asked = 0;  // when it was last asked for; 0 for none yet
+    };
+    std::array<Kept, 8> kept;
+    std::uint64_t asks = 0;
+};
+
+}  // namespace
+
+const ChainNetwork& MakeNetwork(const Board& b)
+{
+    thread_local RecentNetworks recent;
+    ++recent.asks;
+    for (RecentNetworks::Kept& kept : recent.kept)
+        if (kept.asked != 0 && kept.digit == b.digit && kept.cand == b.cand) {
+            kept.asked = recent.asks;
+            return kept.network;
+        }
+    RecentNetworks::Kept& oldest = *std::min_element(
+        recent.kept.begin(), recent.kept.end(),
+        [](const RecentNetworks::Kept& x, const RecentNetworks::Kept& y) { return x.asked < y.asked; });
+    Make(b, oldest.network);
+    oldest.digit = b.digit;
+    oldest.cand = b.cand;
+    oldest.asked = recent.asks;
+    return oldest.network;
 }
 
 void AddCells(std::vector<int>& cells, const std::vector<int>& more)

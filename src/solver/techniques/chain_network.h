@@ -173,6 +173,8 @@ struct ChainNetwork {
     std::vector<LinkLists::Link> links;
 };
 
+// The network of the board. The networks of the last few boards are kept on each thread, so a
+// board asked for again is not made anew; the network given holds until the thread's next call.
 const ChainNetwork& MakeNetwork(const Board& b);
 
 // What the strong link from a node taken as false to the next one, taken as true, rests on: its

@@ -1,8 +1,10 @@
 // The search for the shortest chains, on the chain networks of boards along hard paths: from
 // every start at once it finds the chains that a breadth-first search from one start after the
-// other finds, the same chains in the same order.
+// other finds, the same chains in the same order. The networks themselves: a board asked for
+// again gets its own network, and a pair of nodes is linked once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -156,6 +158,57 @@ TEST(ChainSearch, FromEveryStartAtOnceFindsWhatASearchStartByStartFinds)
     EXPECT_GT(wideNetworks, 0);
     // Some chains are longer than the short ones that every start is searched for first.
     EXPECT_GT(deepChains, 0);
+}
+
+void ExpectSameNetwork(const techniques::ChainNetwork& network, const techniques::ChainNetwork& made)
+{
+    ASSERT_EQ(network.graph.nodes.size(), made.graph.nodes.size());
+    for (std::size_t i = 0; i < made.graph.nodes.size(); ++i) {
+        EXPECT_EQ(network.graph.nodes[i].digit, made.graph.nodes[i].digit) << "node " << i;
+        EXPECT_EQ(network.graph.nodes[i].Cells(), made.graph.nodes[i].Cells()) << "node " << i;
+        const auto strong = network.strong.Of(static_cast<int>(i)), madeStrong = made.strong.Of(static_cast<int>(i));
+        const auto weak = network.weak.Of(static_cast<int>(i)), madeWeak = made.weak.Of(static_cast<int>(i));
+        EXPECT_TRUE(std::equal(strong.begin(), strong.end(), madeStrong.begin(), madeStrong.end())) << "node " << i;
+        EXPECT_TRUE(std::equal(weak.begin(), weak.end(), madeWeak.begin(), madeWeak.end())) << "node " << i;
+        for (const int to : madeStrong)
+            EXPECT_EQ(network.strong.Why(static_cast<int>(i), to), made.strong.Why(static_cast<int>(i), to));
+    }
+}
+
+// The network has a node for each candidate of the board, and for no other digit in a cell.
+void ExpectNodesOfTheBoard(const techniques::ChainNetwork& network, const techniques::Board& board)
+{
+    for (int cell = 0; cell < 81; ++cell)
+        for (int d = 1; d <= 9; ++d)
+            EXPECT_EQ(network.graph.single[cell * 10 + d] >= 0, techniques::HasDigit(board.cand[cell], d))
+                << "cell " << cell << " digit " << d;
+}
+
+// A board asked for again gets its own network, whether it was one of the last few boards or
+// longer ago, and among boards with the same digits.
+TEST(ChainNetwork, ABoardAskedForAgainGetsItsOwnNetwork)
+{
+    DigitGrid grid = GridFromLine(TopPuzzleSample[3]);
+    CandidateSet candidates = CandidatesOf(grid);
+    std::vector<techniques::Board> boards;
+    std::vector<techniques::ChainNetwork> made;
+    for (int step = 0; step < 200 && boards.size() < 12; ++step) {
+        const std::optional<Deduction> next = FindDeduction(grid, candidates);
+        if (!next) break;
+        if (next->Placements.empty()) {
+            boards.push_back(techniques::MakeBoard(grid, candidates));
+            made.push_back(techniques::MakeNetwork(boards.back()));
+            ExpectNodesOfTheBoard(made.back(), boards.back());
+        }
+        ApplyDeduction(grid, candidates, *next);
+    }
+    ASSERT_EQ(boards.size(), 12u);
+    EXPECT_EQ(boards[10].digit, boards[11].digit);
+    for (std::size_t i = boards.size(); i-- > 0;) {
+        SCOPED_TRACE("board " + std::to_string(i));
+        ExpectSameNetwork(techniques::MakeNetwork(boards[i]), made[i]);
+    }
+    ExpectSameNetwork(techniques::MakeNetwork(boards[5]), made[5]);
 }
 
 // A pair of nodes linked again, for another reason or the same, keeps its first link and its
