@@ -164,7 +164,7 @@ public:
     ExplainedStep Next()
     {
         while (!IsFull(grid_)) {
-            std::optional<Deduction> found = FindDeduction(grid_, candidates_, truth_.unique, chains_);
+            std::optional<Deduction> found = FindDeduction(grid_, candidates_, truth_.unique, memory_);
             if (!found) break;
             if (!found->Placements.empty()) return Place(*found);
             if (!Make(*found)) break;
@@ -292,7 +292,8 @@ private:
         for (std::size_t i = 0; i < made_.size(); ++i)
             if (needs.named[i]) most = std::max(most, LevelOfTechnique(made_[i].Kind));
         for (int more = 0; more < MoreStrikes && Long(needs); ++more) {
-            const std::optional<Deduction> strike = FindSimplestStrike(grid_, candidates_, most, truth_.unique);
+            const std::optional<Deduction> strike =
+                FindSimplestStrike(grid_, candidates_, most, truth_.unique, memory_);
             if (!strike || !Make(*strike)) return;
             // The single found stays as it was: a strike made after it takes nothing it rests on.
             needs.named.resize(made_.size(), false);
@@ -498,7 +499,7 @@ private:
     CandidateSet shownCandidates_;
     const Truth& truth_;
     std::vector<Deduction> made_;
-    ChainMemory chains_;
+    SolverMemory memory_;
     // A long step may be said by one chain; settled by the level when it is known.
     bool chainsWelcome_ = false;
     bool levelKnown_ = false;

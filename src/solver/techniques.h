@@ -3,6 +3,8 @@
 // The techniques themselves live in techniques/, one file a family, listed in one table.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,10 +108,33 @@ struct ChainMemory {
     std::vector<Kept> kept;
 };
 
-// FindDeduction for a caller that goes on from the deduction it gets: an alternating chain may
-// come from memory, and the chains a search finds besides go there.
+// What the techniques learnt on the boards of one game, for a caller that asks for deduction after
+// deduction on a board that only loses candidates in between: the chains a search kept, and for
+// each technique the board on which it last found nothing. A technique finds nothing on that
+// board again; one that looks at a digit or a unit at a time finds something new only in the
+// digits and units that lost candidates since, and looks only there.
+struct SolverMemory {
+    struct Seen {
+        std::array<int, 81> digit{};
+        std::array<std::uint16_t, 81> cand{};  // bit d: digit d
+    };
+    ChainMemory chains;
+    std::vector<Seen> boards;  // the boards asked about, in order, one after another differing
+    std::array<int, TechniqueCount> nothingOn = [] {
+        std::array<int, TechniqueCount> none{};
+        none.fill(-1);
+        return none;
+    }();  // the board, by its place in boards, where each technique last found nothing; -1 for none
+};
+
+// FindDeduction for a caller that goes on from the deduction it gets, with what the techniques
+// learnt on the boards before (see SolverMemory).
 std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution,
-                                       ChainMemory& memory);
+                                       SolverMemory& memory);
+
+// FindSimplestStrike with what the techniques learnt on the boards before.
+std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
+                                            bool uniqueSolution, SolverMemory& memory);
 
 // Carries out a deduction: places its placements (striking each placed digit from the cell's
 // row, column and block) and strikes its eliminations.

@@ -142,12 +142,26 @@ private:
 // The places of a digit in a unit.
 using PlaceList = ShortList<9>;
 
+// Where on the board a finder looks: a technique that looks at one digit at a time looks at these
+// digits only, one that looks at one unit at a time at these units only (bit u: unit u); the others
+// look everywhere. The solver narrows it where a technique can find nothing new elsewhere.
+struct Scope {
+    static constexpr std::uint32_t AllUnits = (std::uint32_t{1} << 27) - 1;
+    Mask digits = AllDigits;
+    std::uint32_t units = AllUnits;
+
+    bool HasDigit(int d) const { return (digits >> d) & 1; }
+    bool HasUnit(int unit) const { return (units >> unit) & 1; }
+    bool Empty() const { return digits == 0 && units == 0; }
+};
+
 struct Board {
     std::array<int, 81> digit{};   // 0 = empty, 1..9, -1 = filled with something else
     std::array<Mask, 81> cand{};   // empty for filled cells
     std::array<Mask, 27> placed{}; // digits already in each unit
     // Where each digit is a candidate in each unit: bit i for the unit's cell i.
     std::array<std::array<std::uint16_t, 10>, 27> where{};
+    Scope lookIn;  // everywhere, unless the solver narrows it for one finder
 
     // The cells of the unit where the digit is still a candidate.
     PlaceList Places(int unit, int d) const;

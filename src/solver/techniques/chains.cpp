@@ -30,9 +30,11 @@ const ChainLinks& MakeLinks(const Board& b, ChainKind kind)
     std::vector<LinkLists::Link>& weak = links.weakList;
     strong.clear();
     weak.clear();
+    // An X-chain keeps to one digit: it looks at the digits it is told to.
+    const Mask digits = kind == ChainKind::X ? b.lookIn.digits : AllDigits;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0) continue;
-        for (int d : DigitBits(b.cand[cell])) {
+        for (int d : DigitBits(static_cast<Mask>(b.cand[cell] & digits))) {
             const int node = cell * 10 + d;
             if (kind == ChainKind::XY && DigitCount(b.cand[cell]) == 2)
                 strong.push_back({node, cell * 10 + LowestDigit(static_cast<Mask>(b.cand[cell] & ~DigitBit(d)))});

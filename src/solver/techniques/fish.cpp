@@ -9,7 +9,7 @@ namespace {
 
 Found FindFish(const Board& b, int n, Technique technique)
 {
-    for (int d = 1; d <= 9; ++d)
+    for (int d : DigitBits(b.lookIn.digits))
         for (const UnitKind base : {UnitKind::Row, UnitKind::Column}) {
             const UnitKind cover = base == UnitKind::Row ? UnitKind::Column : UnitKind::Row;
             ShortList<9> lines;

@@ -27,7 +27,7 @@ std::string LockedReason(int unit, int d, int within, const PlaceList& places)
 Found FindPointing(const Board& b)
 {
     for (int block = BlockUnit(0); block < BlockUnit(9); ++block)
-        for (int d = 1; d <= 9; ++d) {
+        for (int d : DigitBits(b.lookIn.digits)) {
             if (b.PlaceCount(block, d) < 2) continue;
             const PlaceList places = b.Places(block, d);
             if (places.size() < 2) continue;
@@ -49,7 +49,7 @@ Found FindPointing(const Board& b)
 Found FindClaiming(const Board& b)
 {
     for (int line = 0; line < BlockUnit(0); ++line)
-        for (int d = 1; d <= 9; ++d) {
+        for (int d : DigitBits(b.lookIn.digits)) {
             if (b.PlaceCount(line, d) < 2) continue;
             const PlaceList places = b.Places(line, d);
             if (places.size() < 2) continue;

@@ -13,6 +13,7 @@ namespace {
 Found FindNakedSubset(const Board& b, int k, Technique technique)
 {
     for (int unit = 0; unit < 27; ++unit) {
+        if (!b.lookIn.HasUnit(unit)) continue;
         PlaceList cells;
         for (int cell : Geo().units[unit])
             if (b.digit[cell] == 0 && DigitCount(b.cand[cell]) >= 1 && DigitCount(b.cand[cell]) <= k)
@@ -43,6 +44,7 @@ Found FindNakedSubset(const Board& b, int k, Technique technique)
 Found FindHiddenSubset(const Board& b, int k, Technique technique)
 {
     for (int unit = 0; unit < 27; ++unit) {
+        if (!b.lookIn.HasUnit(unit)) continue;
         ShortList<9> digits;
         std::array<std::uint16_t, 10> where{};  // bit i: the unit's cell i
         for (int d = 1; d <= 9; ++d) {

@@ -2,6 +2,7 @@
 // it from the simplest row down.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "solver/techniques/finders.h"
 #include "solver/techniques/wording.h"
@@ -111,15 +112,129 @@ std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const Candida
     return std::nullopt;
 }
 
-std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution,
-                                       ChainMemory& memory)
+namespace {
+
+// The techniques that look at one digit, or one unit, at a time: where one found nothing, it can
+// find something on a board with fewer candidates only in the digits or units that lost some.
+constexpr bool LooksPartByPart(Technique technique)
 {
-    const Board board = techniques::MakeBoard(grid, candidates);
+    switch (technique) {
+    case Technique::LockedPointing:
+    case Technique::LockedClaiming:
+    case Technique::NakedPair:
+    case Technique::HiddenPair:
+    case Technique::NakedTriple:
+    case Technique::HiddenTriple:
+    case Technique::NakedQuad:
+    case Technique::HiddenQuad:
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::SimpleColouring:
+    case Technique::XChain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The techniques asked on one board of a game with what they learnt on the boards before it (see
+// SolverMemory). A kept alternating chain may hold where a search finds none, so that technique is
+// always asked.
+class RememberingSolver {
+public:
+    RememberingSolver(const DigitGrid& grid, const CandidateSet& candidates, SolverMemory& memory)
+        : board_(techniques::MakeBoard(grid, candidates)), memory_(memory)
+    {
+        SolverMemory::Seen seen{board_.digit, board_.cand};
+        if (memory_.boards.empty() || memory_.boards.back().digit != seen.digit ||
+            memory_.boards.back().cand != seen.cand)
+            memory_.boards.push_back(seen);
+        now_ = static_cast<int>(memory_.boards.size()) - 1;
+    }
+
+    const Board& Now() const { return board_; }
+
+    // What find, a finder of the row's technique on the board, gives; nothing without asking it
+    // when the technique found nothing on this board before.
+    template <typename Find>
+    Found Ask(const TechniqueRow& row, Find&& find)
+    {
+        int& nothingOn = memory_.nothingOn[static_cast<std::size_t>(row.technique)];
+        if (nothingOn >= 0 && row.technique != Technique::AlternatingChain) {
+            const techniques::Scope changed = ChangedSince(nothingOn);
+            if (changed.Empty()) {
+                nothingOn = now_;
+                return std::nullopt;
+            }
+            if (LooksPartByPart(row.technique)) board_.lookIn = changed;
+        }
+        Found found = find(std::as_const(board_));
+        board_.lookIn = {};
+        nothingOn = found ? -1 : now_;
+        return found;
+    }
+
+private:
+    // The digits that lost candidates (or were placed) since the board remembered, and the units
+    // of their cells; everywhere when that board lacks something of this one.
+    techniques::Scope ChangedSince(int before)
+    {
+        for (const auto& [board, scope] : changedSince_)
+            if (board == before) return scope;
+        const SolverMemory::Seen& then = memory_.boards[static_cast<std::size_t>(before)];
+        techniques::Scope changed{0, 0};
+        for (int cell = 0; cell < 81; ++cell) {
+            const techniques::Mask gained = board_.cand[cell] & ~then.cand[cell];
+            if (gained != 0 || (then.digit[cell] != 0 && then.digit[cell] != board_.digit[cell])) {
+                changed = {};
+                break;
+            }
+            techniques::Mask digits = then.cand[cell] & ~board_.cand[cell];
+            if (board_.digit[cell] > 0 && then.digit[cell] != board_.digit[cell])
+                digits |= techniques::DigitBit(board_.digit[cell]);
+            if (digits == 0) continue;
+            changed.digits |= digits;
+            for (int unit : techniques::Geo().unitsOf[cell]) changed.units |= std::uint32_t{1} << unit;
+        }
+        changedSince_.emplace_back(before, changed);
+        return changed;
+    }
+
+    Board board_;
+    SolverMemory& memory_;
+    int now_ = 0;
+    std::vector<std::pair<int, techniques::Scope>> changedSince_;
+};
+
+}  // namespace
+
+std::optional<Deduction> FindDeduction(const DigitGrid& grid, const CandidateSet& candidates, bool uniqueSolution,
+                                       SolverMemory& memory)
+{
+    RememberingSolver solver(grid, candidates, memory);
+    const Board& board = solver.Now();
     if (std::none_of(board.digit.begin(), board.digit.end(), [](int d) { return d == 0; })) return std::nullopt;
     for (const TechniqueRow& row : Table) {
-        Found found = row.technique == Technique::AlternatingChain ? techniques::FindAlternatingChain(board, memory)
-                                                                   : FindBy(row, board, uniqueSolution);
+        Found found = solver.Ask(row, [&](const Board& b) {
+            return row.technique == Technique::AlternatingChain ? techniques::FindAlternatingChain(b, memory.chains)
+                                                                : FindBy(row, b, uniqueSolution);
+        });
         if (found) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
+                                            bool uniqueSolution, SolverMemory& memory)
+{
+    RememberingSolver solver(grid, candidates, memory);
+    for (std::size_t t = static_cast<std::size_t>(Technique::LockedPointing); t < Table.size(); ++t) {
+        if (Table[t].level > most) break;
+        Found found = solver.Ask(Table[t], [&](const Board& b) { return FindBy(Table[t], b, uniqueSolution); });
+        if (found && found->Placements.empty()) return found;
     }
     return std::nullopt;
 }

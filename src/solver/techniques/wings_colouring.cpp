@@ -111,7 +111,7 @@ Found FindWWing(const Board& b)
 
 Found FindSkyscraper(const Board& b)
 {
-    for (int d = 1; d <= 9; ++d)
+    for (int d : DigitBits(b.lookIn.digits))
         for (const UnitKind base : {UnitKind::Row, UnitKind::Column}) {
             std::vector<PlaceList> lines;
             std::vector<int> units;
@@ -152,7 +152,7 @@ Found FindSkyscraper(const Board& b)
 
 Found FindKite(const Board& b)
 {
-    for (int d = 1; d <= 9; ++d)
+    for (int d : DigitBits(b.lookIn.digits))
         for (int row = RowUnit(0); row < RowUnit(9); ++row) {
             if (b.PlaceCount(row, d) != 2) continue;
             const PlaceList rowPlaces = b.Places(row, d);
@@ -203,7 +203,7 @@ Found FindSimpleColouring(const Board& b)
         bool empty() const { return count == 0; }
         void push_back(const Link& link) { links[count++] = link; }
     };
-    for (int d = 1; d <= 9; ++d) {
+    for (int d : DigitBits(b.lookIn.digits)) {
         // The units in which the digit has exactly two places link those two.
         std::array<Links, 81> links{};
         for (int unit = 0; unit < 27; ++unit) {

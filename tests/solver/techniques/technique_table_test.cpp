@@ -345,6 +345,53 @@ TEST(FindSimplestStrike, IsTheFirstStrikeOfTheTechniquesAskedOneByOne)
     EXPECT_GT(none, 10);
 }
 
+// Asked with what they learnt on the boards before, the techniques give what they give when
+// asked afresh: along the paths of the hard sample, with a look-ahead's strike made now and then
+// as the explainer makes them. Afresh keeps the chains a search kept, as the explainer does.
+TEST(SolverMemory, GivesWhatTheTechniquesGiveAfresh)
+{
+    int deductions = 0, strikes = 0;
+    const std::vector<DigitGrid> puzzles = HardSample();
+    for (std::size_t p = 0; p < puzzles.size(); ++p) {
+        DigitGrid grid = puzzles[p];
+        CandidateSet candidates = CandidatesOf(grid);
+        SolverMemory learnt, afresh;
+        const auto forget = [&] {
+            afresh.boards.clear();
+            afresh.nothingOn.fill(-1);
+        };
+        const auto expectSame = [&](const std::optional<Deduction>& found, const std::optional<Deduction>& expected,
+                                    const std::string& where) {
+            ASSERT_EQ(found.has_value(), expected.has_value()) << where;
+            if (!found) return;
+            EXPECT_EQ(found->Kind, expected->Kind) << where;
+            EXPECT_EQ(found->Placements, expected->Placements) << where;
+            EXPECT_EQ(found->Eliminations, expected->Eliminations) << where;
+            EXPECT_EQ(found->Text, expected->Text) << where;
+        };
+        for (int step = 0; step < 400 && !HasFailure(); ++step) {
+            const std::string where = "puzzle " + std::to_string(p) + " step " + std::to_string(step);
+            if (step % 4 == 3) {
+                const PuzzleLevel most = step % 8 == 3 ? PuzzleLevel::Hard : PuzzleLevel::VeryHard;
+                const std::optional<Deduction> strike = FindSimplestStrike(grid, candidates, most, true, learnt);
+                expectSame(strike, FindSimplestStrike(grid, candidates, most), where + " look-ahead");
+                if (strike) {
+                    ++strikes;
+                    ApplyDeduction(grid, candidates, *strike);
+                }
+            }
+            forget();
+            const std::optional<Deduction> next = FindDeduction(grid, candidates, true, learnt);
+            expectSame(next, FindDeduction(grid, candidates, true, afresh), where);
+            if (!next) break;
+            ++deductions;
+            ApplyDeduction(grid, candidates, *next);
+        }
+    }
+    EXPECT_GT(deductions, 1000);
+    EXPECT_GT(strikes, 100);
+}
+
 TEST(NarrowedTo, StrikesAndSaysOnlyWhatIsKept)
 {
     const DigitGrid grid = GridFromRows({"43.876...", ".5.9.4..7", "7.95.3..4", ".94.678..", "....59...", "517438..6",
