@@ -27,8 +27,14 @@ struct Implications {
     std::vector<int> towards;                  // the next state on the way to the target; -1 at it
     std::vector<int> length;                   // links from the state to the target
     std::array<std::array<int, 10>, 81> from;  // the first state after cell * 10 + digit taken as true
-    std::array<std::array<int, 10>, 81> links; // links from cell * 10 + digit taken as true
+    std::array<std::array<int, 10>, 81> links = [] {
+        std::array<std::array<int, 10>, 81> none;
+        none.fill(NoLinks);
+        return none;
+    }();                                       // links from cell * 10 + digit taken as true
     std::array<CellBits, 10> leading;          // the cells of each digit that lead to the target
+    std::array<Mask, 27> leadingIn{};          // the digits of each unit that lead in one of its cells
+    std::vector<int> reachedDigits;            // cell * 10 + digit of the links set, to reset them
 };
 
 // Branches of at least bound links are of no use: the search stops before it would find one.
@@ -39,17 +45,24 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     SearchMarks::Search reached = implied.marks.NewSearch(states);
     implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
     implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
-    implied.links.fill(NoLinks);
+    for (const int reached : implied.reachedDigits) implied.links[reached / 10][reached % 10] = Unreached;
+    implied.reachedDigits.clear();
     implied.leading = {};
+    implied.leadingIn = {};
     thread_local std::vector<int> queue;
     queue.assign(1, 2 * target + 1);
     reached.Reach(2 * target + 1);
     implied.towards[2 * target + 1] = -1;
     implied.length[2 * target + 1] = 0;
     const ChainNode& goal = g.nodes[target];
-    implied.links[goal.cells[0]][goal.digit] = 0;
-    implied.leading[goal.digit].Set(goal.cells[0]);
-    implied.from[goal.cells[0]][goal.digit] = -1;
+    const auto lead = [&](int cell, int d, int links, int from) {
+        implied.links[cell][d] = links;
+        implied.from[cell][d] = from;
+        implied.reachedDigits.push_back(cell * 10 + d);
+        implied.leading[d].Set(cell);
+        for (const int unit : Geo().unitsOf[cell]) implied.leadingIn[unit] |= DigitBit(d);
+    };
+    lead(goal.cells[0], goal.digit, 0, -1);
     const auto reach = [&](int state, int next) {
         if (!reached.Reach(state)) return;
         implied.towards[state] = next;
@@ -58,10 +71,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     };
     // A digit in a cell, taken as true, makes the node false: it may start a branch.
     const auto start = [&](int cell, int d, int falseState) {
-        if (implied.links[cell][d] != Unreached) return;
-        implied.links[cell][d] = implied.length[falseState] + 1;
-        implied.from[cell][d] = falseState;
-        implied.leading[d].Set(cell);
+        if (implied.links[cell][d] == Unreached) lead(cell, d, implied.length[falseState] + 1, falseState);
     };
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int state = queue[head];
@@ -110,7 +120,6 @@ int AddBranch(int links, int branch, int most)
 Cases BestCases(const Board& b, const Implications& implied, int bound)
 {
     int bestLinks = bound, bestCell = -1, bestUnit = -1, bestDigit = 0;
-    const std::array<CellBits, 27>& unitBits = UnitBits();
     CellBits anyLeading;
     for (const CellBits& cells : implied.leading) anyLeading |= cells;
     anyLeading.ForEach([&](int cell) {
@@ -122,8 +131,7 @@ Cases BestCases(const Board& b, const Implications& implied, int bound)
         bestCell = cell;
     });
     for (int unit = 0; unit < 27; ++unit)
-        for (int d = 1; d <= 9; ++d) {
-            if (!(unitBits[unit] & implied.leading[d]).Any()) continue;
+        for (int d : DigitBits(implied.leadingIn[unit])) {
             const std::uint16_t places = b.where[unit][d];
             if (DigitCount(places) < 2) continue;
             int links = 0;
