@@ -35,6 +35,7 @@ constexpr int BlockUnit(int block) { return 18 + block; }
 struct Geometry {
     std::array<std::array<int, 9>, 27> units{};
     std::array<std::array<int, 3>, 81> unitsOf{};  // row, column, block
+    std::array<std::array<int, 3>, 81> placeIn{};  // the cell's place in each of those units
     std::array<std::array<int, 20>, 81> peers{};
     std::array<std::array<bool, 81>, 81> sees{};  // distinct cells sharing a unit
 };
@@ -50,6 +51,7 @@ constexpr Geometry MakeGeometry()
         }
     for (int cell = 0; cell < 81; ++cell) {
         g.unitsOf[cell] = {RowUnit(RowOf(cell)), ColumnUnit(ColOf(cell)), BlockUnit(BlockOf(cell))};
+        g.placeIn[cell] = {ColOf(cell), RowOf(cell), RowOf(cell) % 3 * 3 + ColOf(cell) % 3};
         int count = 0;
         for (int other = 0; other < 81; ++other) {
             const bool shares = other != cell && (RowOf(other) == RowOf(cell) || ColOf(other) == ColOf(cell) ||

@@ -88,11 +88,7 @@ void ForEachCause(const Board& b, const Consequences& c, int single, Visit&& vis
 
 class Follower {
 public:
-    explicit Follower(const Board& b) : b_(b)
-    {
-        for (int unit = 0; unit < 27; ++unit)
-            for (int digit = 1; digit <= 9; ++digit) startCount_[unit][digit] = std::popcount(b_.where[unit][digit]);
-    }
+    explicit Follower(const Board& b) : b_(b) {}
 
     void Follow(int cell, int d, Consequences& c)
     {
@@ -103,7 +99,7 @@ public:
         c.missingDigit = 0;
         cand_ = b_.cand;
         placed_ = b_.placed;
-        count_ = startCount_;
+        where_ = b_.where;
         pending_.assign(1, {cell, d, -1});
         for (std::size_t next = 0; next < pending_.size() && !c.Contradicts(); ++next) {
             const Consequences::Single single = pending_[next];
@@ -131,15 +127,16 @@ private:
     {
         cand_[cell] &= static_cast<Mask>(~DigitBit(d));
         c.struckBy[cell][d] = by;
-        for (int unit : Geo().unitsOf[cell]) {
-            const int left = --count_[unit][d];
-            if (HasDigit(placed_[unit], d) || left > 1) continue;
-            if (left == 0) {
+        for (int k = 0; k < 3; ++k) {
+            const int unit = Geo().unitsOf[cell][k];
+            std::uint16_t& places = where_[unit][d];
+            places &= static_cast<std::uint16_t>(~(1u << Geo().placeIn[cell][k]));
+            // Two places or more left: no hidden single.
+            if (HasDigit(placed_[unit], d) || (places & (places - 1)) != 0) continue;
+            if (places == 0)
                 NoWayOn(c, -1, unit, d);
-                continue;
-            }
-            for (int other : Geo().units[unit])
-                if (HasDigit(cand_[other], d)) pending_.push_back({other, d, unit});
+            else
+                pending_.push_back({Geo().units[unit][std::countr_zero(places)], d, unit});
         }
         if (c.placedAt[cell] != None) return;
         if (cand_[cell] == 0)
@@ -168,10 +165,9 @@ private:
     }
 
     const Board& b_;
-    std::array<std::array<int, 10>, 27> startCount_{};
     std::array<Mask, 81> cand_{};
     std::array<Mask, 27> placed_{};
-    std::array<std::array<int, 10>, 27> count_{};
+    std::array<std::array<std::uint16_t, 10>, 27> where_{};  // as the board's, for cand_
     std::vector<Consequences::Single> pending_;
 };
 
@@ -305,13 +301,21 @@ std::vector<Deduction> ShortestNets(const Board& b, std::span<const CellDigit> t
         }
     // The best net of each target, the fewest singles first; at most most of them.
     std::vector<Net> best;
-    for (const CellDigit& target : targets) {
+    // A case lies in several sources: its length for the target is worked out once.
+    std::vector<int> lengths(caseCount), lengthsFor(caseCount, -1);
+    for (int t = 0; t < static_cast<int>(targets.size()); ++t) {
+        const CellDigit& target = targets[static_cast<std::size_t>(t)];
         const int cell = CellNumber(target.Col, target.Row);
         if (!HasDigit(b.cand[cell], target.Digit)) continue;
         const auto length = [&](int c, int d) {
             if (c == cell && d == target.Digit) return 0;
-            const Consequences& k = consequences(c, d);
-            return std::min(EndLength(k), ReachLength(k, cell, target.Digit));
+            const int i = index[c][d];
+            if (lengthsFor[i] != t) {
+                const Consequences& k = consequences(c, d);
+                lengths[i] = std::min(EndLength(k), ReachLength(k, cell, target.Digit));
+                lengthsFor[i] = t;
+            }
+            return lengths[i];
         };
         // The source whose cases lead to the target in the fewest singles, fewer than the best so far.
         int bound = best.size() < most ? Unreached : best.back().length;
