@@ -35,7 +35,7 @@ void AddNodes(const Board& b, ChainGraph& g)
 {
     for (int cell = 0; cell < 81; ++cell)
         for (int d : DigitBits(b.cand[cell])) {
-            g.Add(d, std::span<const int>(&cell, 1));
+            g.single[cell * 10 + d] = g.Append(d, OneCell(cell));
             g.holders[d].Set(cell);
         }
     for (int d = 1; d <= 9; ++d)

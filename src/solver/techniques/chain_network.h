@@ -137,12 +137,20 @@ struct ChainGraph {
     }
     int Add(int d, std::span<const int> cells)
     {
-        if (const int known = Find(d, cells); known >= 0) return known;
-        const int added = static_cast<int>(nodes.size());
-        if (cells.size() == 1)
-            single[cells[0] * 10 + d] = added;
-        else
-            index.Insert(Key(d, cells), added);
+        if (cells.size() == 1) {
+            int& known = single[cells[0] * 10 + d];
+            if (known < 0) known = Append(d, cells);
+            return known;
+        }
+        const std::uint64_t key = Key(d, cells);
+        if (const int known = index.Find(key); known >= 0) return known;
+        const int added = Append(d, cells);
+        index.Insert(key, added);
+        return added;
+    }
+    // A node not known yet; Add finds it again only once it is indexed.
+    int Append(int d, std::span<const int> cells)
+    {
         ChainNode node;
         node.digit = d;
         node.cellCount = static_cast<int>(cells.size());
@@ -153,7 +161,7 @@ struct ChainGraph {
             node.seenByAll &= PeerBits()[cells[i]];
         }
         nodes.push_back(node);
-        return added;
+        return static_cast<int>(nodes.size()) - 1;
     }
     // Links a and b both ways; a pair linked again keeps its first reason (see
     // LinkLists::AssignFirstOfEachPair).
