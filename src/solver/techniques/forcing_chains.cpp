@@ -217,17 +217,98 @@ Found FindForcingChain(const Board& b, int cell, int d)
     return ForcingChainFor(b, MakeNetwork(b), cell, d);
 }
 
+namespace {
+
+// A set of targets by their place in the list, up to this many.
+using TargetBits = CellBits;
+constexpr std::size_t MostTargetBits = 128;
+
+// The targets that some cases lead to, each of them, by any number of links: the digits in cells
+// that lead to each target are found for all targets at once, a bit for each, as LeadingTo finds
+// them for one; then the cases of every cell and of every digit in every unit are asked whether
+// all of them lead to a target.
+TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
+{
+    const ChainGraph& g = network.graph;
+    const std::size_t states = 2 * g.nodes.size();
+    // The targets each state leads to, and those of them not yet passed on along its links.
+    thread_local std::vector<TargetBits> reaching, fresh;
+    thread_local std::vector<int> queue;
+    std::array<std::array<TargetBits, 10>, 81> leading{};
+    reaching.assign(states, TargetBits{});
+    fresh.assign(states, TargetBits{});
+    queue.clear();
+    const auto reach = [&](int state, const TargetBits& bits) {
+        const TargetBits more = bits.Without(reaching[state]);
+        if (!more.Any()) return;
+        if (!fresh[state].Any()) queue.push_back(state);
+        reaching[state] |= more;
+        fresh[state] |= more;
+    };
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const int cell = CellNumber(targets[i].Col, targets[i].Row), d = targets[i].Digit;
+        const int target = g.single[cell * 10 + d];
+        if (!HasDigit(b.cand[cell], d) || target < 0) continue;
+        TargetBits bit;
+        bit.Set(static_cast<int>(i));
+        leading[cell][d] |= bit;
+        reach(2 * target + 1, bit);
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int state = queue[head];
+        const TargetBits bits = fresh[state];
+        fresh[state] = {};
+        const int node = state / 2;
+        for (int x : state % 2 == 1 ? network.strong.Of(node) : network.weak.Of(node))
+            reach(2 * x + (state % 2 == 1 ? 0 : 1), bits);
+    }
+    // A digit in a cell, taken as true, makes a node false: it leads where the false node leads.
+    for (std::size_t node = 0; node < g.nodes.size(); ++node) {
+        const TargetBits& bits = reaching[2 * node];
+        if (!bits.Any()) continue;
+        const ChainNode& y = g.nodes[node];
+        (y.seenByAll & g.holders[y.digit]).ForEach([&](int cell) { leading[cell][y.digit] |= bits; });
+        if (y.cellCount == 1)
+            for (int d : DigitBits(b.cand[y.cells[0]]))
+                if (d != y.digit) leading[y.cells[0]][d] |= bits;
+    }
+    TargetBits withCases;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
+        TargetBits all = TargetBits{~std::uint64_t{0}, ~std::uint64_t{0}};
+        for (int d : DigitBits(b.cand[cell])) all &= leading[cell][d];
+        withCases |= all;
+    }
+    for (int unit = 0; unit < 27; ++unit)
+        for (int d = 1; d <= 9; ++d) {
+            const std::uint16_t places = b.where[unit][d];
+            if (DigitCount(places) < 2) continue;
+            TargetBits all = TargetBits{~std::uint64_t{0}, ~std::uint64_t{0}};
+            for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
+                all &= leading[Geo().units[unit][std::countr_zero(bits)]][d];
+            withCases |= all;
+        }
+    return withCases;
+}
+
+}  // namespace
+
 Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
 {
     const ChainNetwork& network = MakeNetwork(b);
-    // The target with the fewest links of each kind first; then the words of both.
+    // The target with the fewest links of each kind first; then the words of both. A target that
+    // no cases lead to is passed over at once: most targets have none.
+    const bool filtered = targets.size() <= MostTargetBits;
+    const TargetBits withCases = filtered ? TargetsWithCases(b, network, targets) : TargetBits{};
     thread_local Implications implied;
     int forcingLinks = Unreached, loopLinks = Unreached;
     CellDigit forcingTarget{}, loopTarget{};
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
         // Only a target with fewer links than the best so far can take its place.
-        const Cases cases = ForcingCases(b, network, cell, target.Digit, implied, forcingLinks);
+        const bool mayHaveCases = !filtered || withCases.Has(static_cast<int>(&target - targets.data()));
+        const Cases cases =
+            mayHaveCases ? ForcingCases(b, network, cell, target.Digit, implied, forcingLinks) : Cases{};
         if (cases.links < forcingLinks) {
             forcingLinks = cases.links;
             forcingTarget = target;
