@@ -223,48 +223,79 @@ namespace {
 using TargetBits = CellBits;
 constexpr std::size_t MostTargetBits = 128;
 
+// The targets that each state of the network leads to, or follows from, by any number of links:
+// found for all targets at once, a bit for each. States are node * 2 (false) and node * 2 + 1
+// (true).
+class TargetSpread {
+public:
+    void Begin(std::size_t states)
+    {
+        reaching_.assign(states, TargetBits{});
+        fresh_.assign(states, TargetBits{});
+        queue_.clear();
+    }
+    void Seed(int state, std::size_t target)
+    {
+        TargetBits bit;
+        bit.Set(static_cast<int>(target));
+        Reach(state, bit);
+    }
+    // Forward, what follows from the seeds: a false node makes true what it is strongly linked to,
+    // a true node makes false what it is weakly linked to. Backward, what leads to the seeds.
+    void Run(const ChainNetwork& network, bool forward)
+    {
+        for (std::size_t head = 0; head < queue_.size(); ++head) {
+            const int state = queue_[head];
+            const TargetBits bits = fresh_[state];
+            fresh_[state] = {};
+            const int node = state / 2;
+            const bool isTrue = state % 2 == 1;
+            for (int x : isTrue != forward ? network.strong.Of(node) : network.weak.Of(node))
+                Reach(2 * x + (isTrue ? 0 : 1), bits);
+        }
+    }
+    const TargetBits& Of(int state) const { return reaching_[state]; }
+
+private:
+    void Reach(int state, const TargetBits& bits)
+    {
+        const TargetBits more = bits.Without(reaching_[state]);
+        if (!more.Any()) return;
+        if (!fresh_[state].Any()) queue_.push_back(state);
+        reaching_[state] |= more;
+        fresh_[state] |= more;  // still to be passed on along its links
+    }
+
+    std::vector<TargetBits> reaching_, fresh_;
+    std::vector<int> queue_;
+};
+
+// The node of a target, or -1 when its digit is no candidate.
+int TargetNode(const Board& b, const ChainGraph& g, const CellDigit& target)
+{
+    const int cell = CellNumber(target.Col, target.Row);
+    return HasDigit(b.cand[cell], target.Digit) ? g.single[cell * 10 + target.Digit] : -1;
+}
+
 // The targets that some cases lead to, each of them, by any number of links: the digits in cells
-// that lead to each target are found for all targets at once, a bit for each, as LeadingTo finds
-// them for one; then the cases of every cell and of every digit in every unit are asked whether
-// all of them lead to a target.
+// that lead to each target are found for all targets at once, as LeadingTo finds them for one;
+// then the cases of every cell and of every digit in every unit are asked whether all of them
+// lead to a target.
 TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
 {
     const ChainGraph& g = network.graph;
-    const std::size_t states = 2 * g.nodes.size();
-    // The targets each state leads to, and those of them not yet passed on along its links.
-    thread_local std::vector<TargetBits> reaching, fresh;
-    thread_local std::vector<int> queue;
+    thread_local TargetSpread spread;
+    spread.Begin(2 * g.nodes.size());
     std::array<std::array<TargetBits, 10>, 81> leading{};
-    reaching.assign(states, TargetBits{});
-    fresh.assign(states, TargetBits{});
-    queue.clear();
-    const auto reach = [&](int state, const TargetBits& bits) {
-        const TargetBits more = bits.Without(reaching[state]);
-        if (!more.Any()) return;
-        if (!fresh[state].Any()) queue.push_back(state);
-        reaching[state] |= more;
-        fresh[state] |= more;
-    };
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const int cell = CellNumber(targets[i].Col, targets[i].Row), d = targets[i].Digit;
-        const int target = g.single[cell * 10 + d];
-        if (!HasDigit(b.cand[cell], d) || target < 0) continue;
-        TargetBits bit;
-        bit.Set(static_cast<int>(i));
-        leading[cell][d] |= bit;
-        reach(2 * target + 1, bit);
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int state = queue[head];
-        const TargetBits bits = fresh[state];
-        fresh[state] = {};
-        const int node = state / 2;
-        for (int x : state % 2 == 1 ? network.strong.Of(node) : network.weak.Of(node))
-            reach(2 * x + (state % 2 == 1 ? 0 : 1), bits);
-    }
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (const int target = TargetNode(b, g, targets[i]); target >= 0) {
+            leading[CellNumber(targets[i].Col, targets[i].Row)][targets[i].Digit].Set(static_cast<int>(i));
+            spread.Seed(2 * target + 1, i);
+        }
+    spread.Run(network, false);
     // A digit in a cell, taken as true, makes a node false: it leads where the false node leads.
     for (std::size_t node = 0; node < g.nodes.size(); ++node) {
-        const TargetBits& bits = reaching[2 * node];
+        const TargetBits& bits = spread.Of(2 * static_cast<int>(node));
         if (!bits.Any()) continue;
         const ChainNode& y = g.nodes[node];
         (y.seenByAll & g.holders[y.digit]).ForEach([&](int cell) { leading[cell][y.digit] |= bits; });
@@ -291,29 +322,49 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
     return withCases;
 }
 
+// The targets with a placing chain: from the target taken as false back to it taken as true.
+TargetBits TargetsWithLoops(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
+{
+    const ChainGraph& g = network.graph;
+    thread_local TargetSpread spread;
+    spread.Begin(2 * g.nodes.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (const int target = TargetNode(b, g, targets[i]); target >= 0) spread.Seed(2 * target, i);
+    spread.Run(network, true);
+    TargetBits withLoops;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (const int target = TargetNode(b, g, targets[i]);
+            target >= 0 && spread.Of(2 * target + 1).Has(static_cast<int>(i)))
+            withLoops.Set(static_cast<int>(i));
+    return withLoops;
+}
+
 }  // namespace
 
 Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
 {
     const ChainNetwork& network = MakeNetwork(b);
-    // The target with the fewest links of each kind first; then the words of both. A target that
-    // no cases lead to is passed over at once: most targets have none.
+    // The target with the fewest links of each kind first; then the words of both. A target
+    // without chains of a kind is passed over at once: most targets have none.
     const bool filtered = targets.size() <= MostTargetBits;
     const TargetBits withCases = filtered ? TargetsWithCases(b, network, targets) : TargetBits{};
+    const TargetBits withLoops = filtered ? TargetsWithLoops(b, network, targets) : TargetBits{};
     thread_local Implications implied;
     int forcingLinks = Unreached, loopLinks = Unreached;
     CellDigit forcingTarget{}, loopTarget{};
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
         // Only a target with fewer links than the best so far can take its place.
-        const bool mayHaveCases = !filtered || withCases.Has(static_cast<int>(&target - targets.data()));
-        const Cases cases =
-            mayHaveCases ? ForcingCases(b, network, cell, target.Digit, implied, forcingLinks) : Cases{};
+        const int i = static_cast<int>(&target - targets.data());
+        const Cases cases = !filtered || withCases.Has(i)
+                                ? ForcingCases(b, network, cell, target.Digit, implied, forcingLinks)
+                                : Cases{};
         if (cases.links < forcingLinks) {
             forcingLinks = cases.links;
             forcingTarget = target;
         }
-        const int loop = PlacingChainLinks(b, network, cell, target.Digit, loopLinks);
+        const int loop = !filtered || withLoops.Has(i) ? PlacingChainLinks(b, network, cell, target.Digit, loopLinks)
+                                                       : Unreached;
         if (loop < loopLinks) {
             loopLinks = loop;
             loopTarget = target;
