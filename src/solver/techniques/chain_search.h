@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace techniques {
@@ -277,35 +278,64 @@ private:
     // reached yet.
     void Expand(const LinkLists& links, int toTrue)
     {
+        // The usual numbers of words are known when the program is built, so that their loops
+        // unroll.
+        switch (words_) {
+        case 1: return ExpandBy<1>(links, toTrue);
+        case 2: return ExpandBy<2>(links, toTrue);
+        case 3: return ExpandBy<3>(links, toTrue);
+        case 4: return ExpandBy<4>(links, toTrue);
+        case 5: return ExpandBy<5>(links, toTrue);
+        case 6: return ExpandBy<6>(links, toTrue);
+        case 7: return ExpandBy<7>(links, toTrue);
+        case 8: return ExpandBy<8>(links, toTrue);
+        default: return ExpandBy<0>(links, toTrue);
+        }
+    }
+
+    // Expand with Words words a state, or words_ for 0: with a known number, every loop over the
+    // words of a state is written out.
+    template <std::size_t Words>
+    void ExpandBy(const LinkLists& links, int toTrue)
+    {
+        const std::size_t words = Words != 0 ? Words : words_;
+        const auto eachWord = [&](auto&& step) {
+            if constexpr (Words != 0)
+                [&]<std::size_t... W>(std::index_sequence<W...>) { (step(W), ...); }(std::make_index_sequence<Words>());
+            else
+                for (std::size_t w = 0; w < words; ++w) step(w);
+        };
         if (++layer_ == 0) {
             std::fill(listed_.begin(), listed_.end(), 0u);
             layer_ = 1;
         }
         following_.clear();
+        Word* const now = now_.data();
+        Word* const next = next_.data();
         for (const int state : current_) {
-            const Word* from = Bits(now_, state);
+            const Word* from = now + static_cast<std::size_t>(state) * words;
             for (const int node : links.Of(state >> 1)) {
-                const int next = 2 * node + toTrue;
-                Word* to = Bits(next_, next);
-                if (listed_[next] != layer_) {
-                    listed_[next] = layer_;
-                    following_.push_back(next);
-                    for (std::size_t w = 0; w < words_; ++w) to[w] = from[w];
+                const int reached = 2 * node + toTrue;
+                Word* to = next + static_cast<std::size_t>(reached) * words;
+                if (listed_[reached] != layer_) {
+                    listed_[reached] = layer_;
+                    following_.push_back(reached);
+                    eachWord([&](std::size_t w) { to[w] = from[w]; });
                 } else {
-                    for (std::size_t w = 0; w < words_; ++w) to[w] |= from[w];
+                    eachWord([&](std::size_t w) { to[w] |= from[w]; });
                 }
             }
         }
         current_.clear();
         for (const int state : following_) {
-            Word* bits = Bits(next_, state);
+            Word* bits = next + static_cast<std::size_t>(state) * words;
             Word* reached = Bits(reached_, state);
             Word any = 0;
-            for (std::size_t w = 0; w < words_; ++w) {
+            eachWord([&](std::size_t w) {
                 bits[w] &= ~reached[w];
                 reached[w] |= bits[w];
                 any |= bits[w];
-            }
+            });
             if (any == 0) continue;
             current_.push_back(state);
             touched_.push_back(state);
