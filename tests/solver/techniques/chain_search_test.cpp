@@ -213,6 +213,31 @@ TEST(ChainNetwork, ABoardAskedForAgainGetsItsOwnNetwork)
 
 // A pair of nodes linked again, for another reason or the same, keeps its first link and its
 // place in the node's list; the other nodes' lists keep their order.
+// Graphs of random links, wider than the networks of boards: the search keeps a state's bits of
+// the starts in a number of words that it knows when the program is built, up to a number, and
+// counts them at run time beyond it.
+TEST(ChainSearch, FromEveryStartAtOnceOnWideGraphs)
+{
+    for (const int nodes : {40, 300, 700}) {
+        std::vector<LinkLists::Link> strongLinks, weakLinks;
+        for (int node = 0; node < nodes; ++node)
+            for (int k = 0; k < 5; ++k) {
+                const int other = static_cast<int>(Mix(node, k) % static_cast<std::uint32_t>(nodes));
+                if (other == node) continue;
+                auto& links = k < 2 ? strongLinks : weakLinks;
+                links.push_back({node, other});
+                links.push_back({other, node});
+            }
+        LinkLists strong, weak;
+        strong.AssignFirstOfEachPair(nodes, strongLinks);
+        weak.AssignFirstOfEachPair(nodes, weakLinks);
+        const auto scattered = [](int start, int node) { return Mix(start, node) % 2003 == 0; };
+        const std::vector<std::vector<int>> chains = techniques::ShortestChains(strong, weak, scattered, 5);
+        EXPECT_FALSE(chains.empty()) << nodes << " nodes";
+        EXPECT_EQ(chains, StartByStart(strong, weak, scattered, 5, false)) << nodes << " nodes";
+    }
+}
+
 TEST(ChainSearch, LinkListsKeepTheFirstLinkOfEachPair)
 {
     const std::vector<LinkLists::Link> links = {{0, 2, 7}, {1, 0, 3}, {0, 1, 5}, {0, 2, 9}, {2, 0, 4},
