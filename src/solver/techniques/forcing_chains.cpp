@@ -220,8 +220,10 @@ Found FindForcingChain(const Board& b, int cell, int d)
 namespace {
 
 // A set of targets by their place in the list, up to this many.
-using TargetBits = CellBits;
-constexpr std::size_t MostTargetBits = 128;
+using TargetBits = std::uint64_t;
+constexpr std::size_t MostTargetBits = 64;
+
+constexpr TargetBits TargetBit(std::size_t target) { return TargetBits{1} << target; }
 
 // The targets that each state of the network leads to, or follows from, by any number of links:
 // found for all targets at once, a bit for each. States are node * 2 (false) and node * 2 + 1
@@ -230,16 +232,11 @@ class TargetSpread {
 public:
     void Begin(std::size_t states)
     {
-        reaching_.assign(states, TargetBits{});
-        fresh_.assign(states, TargetBits{});
+        reaching_.assign(states, 0);
+        fresh_.assign(states, 0);
         queue_.clear();
     }
-    void Seed(int state, std::size_t target)
-    {
-        TargetBits bit;
-        bit.Set(static_cast<int>(target));
-        Reach(state, bit);
-    }
+    void Seed(int state, std::size_t target) { Reach(state, TargetBit(target)); }
     // Forward, what follows from the seeds: a false node makes true what it is strongly linked to,
     // a true node makes false what it is weakly linked to. Backward, what leads to the seeds.
     void Run(const ChainNetwork& network, bool forward)
@@ -247,21 +244,21 @@ public:
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             const int state = queue_[head];
             const TargetBits bits = fresh_[state];
-            fresh_[state] = {};
+            fresh_[state] = 0;
             const int node = state / 2;
             const bool isTrue = state % 2 == 1;
             for (int x : isTrue != forward ? network.strong.Of(node) : network.weak.Of(node))
                 Reach(2 * x + (isTrue ? 0 : 1), bits);
         }
     }
-    const TargetBits& Of(int state) const { return reaching_[state]; }
+    TargetBits Of(int state) const { return reaching_[state]; }
 
 private:
-    void Reach(int state, const TargetBits& bits)
+    void Reach(int state, TargetBits bits)
     {
-        const TargetBits more = bits.Without(reaching_[state]);
-        if (!more.Any()) return;
-        if (!fresh_[state].Any()) queue_.push_back(state);
+        const TargetBits more = bits & ~reaching_[state];
+        if (more == 0) return;
+        if (fresh_[state] == 0) queue_.push_back(state);
         reaching_[state] |= more;
         fresh_[state] |= more;  // still to be passed on along its links
     }
@@ -289,24 +286,24 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
     std::array<std::array<TargetBits, 10>, 81> leading{};
     for (std::size_t i = 0; i < targets.size(); ++i)
         if (const int target = TargetNode(b, g, targets[i]); target >= 0) {
-            leading[CellNumber(targets[i].Col, targets[i].Row)][targets[i].Digit].Set(static_cast<int>(i));
+            leading[CellNumber(targets[i].Col, targets[i].Row)][targets[i].Digit] |= TargetBit(i);
             spread.Seed(2 * target + 1, i);
         }
     spread.Run(network, false);
     // A digit in a cell, taken as true, makes a node false: it leads where the false node leads.
     for (std::size_t node = 0; node < g.nodes.size(); ++node) {
-        const TargetBits& bits = spread.Of(2 * static_cast<int>(node));
-        if (!bits.Any()) continue;
+        const TargetBits bits = spread.Of(2 * static_cast<int>(node));
+        if (bits == 0) continue;
         const ChainNode& y = g.nodes[node];
         (y.seenByAll & g.holders[y.digit]).ForEach([&](int cell) { leading[cell][y.digit] |= bits; });
         if (y.cellCount == 1)
             for (int d : DigitBits(b.cand[y.cells[0]]))
                 if (d != y.digit) leading[y.cells[0]][d] |= bits;
     }
-    TargetBits withCases;
+    TargetBits withCases = 0;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
-        TargetBits all = TargetBits{~std::uint64_t{0}, ~std::uint64_t{0}};
+        TargetBits all = ~TargetBits{0};
         for (int d : DigitBits(b.cand[cell])) all &= leading[cell][d];
         withCases |= all;
     }
@@ -314,7 +311,7 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
         for (int d = 1; d <= 9; ++d) {
             const std::uint16_t places = b.where[unit][d];
             if (DigitCount(places) < 2) continue;
-            TargetBits all = TargetBits{~std::uint64_t{0}, ~std::uint64_t{0}};
+            TargetBits all = ~TargetBits{0};
             for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
                 all &= leading[Geo().units[unit][std::countr_zero(bits)]][d];
             withCases |= all;
@@ -331,11 +328,11 @@ TargetBits TargetsWithLoops(const Board& b, const ChainNetwork& network, std::sp
     for (std::size_t i = 0; i < targets.size(); ++i)
         if (const int target = TargetNode(b, g, targets[i]); target >= 0) spread.Seed(2 * target, i);
     spread.Run(network, true);
-    TargetBits withLoops;
+    TargetBits withLoops = 0;
     for (std::size_t i = 0; i < targets.size(); ++i)
         if (const int target = TargetNode(b, g, targets[i]);
-            target >= 0 && spread.Of(2 * target + 1).Has(static_cast<int>(i)))
-            withLoops.Set(static_cast<int>(i));
+            target >= 0 && (spread.Of(2 * target + 1) & TargetBit(i)) != 0)
+            withLoops |= TargetBit(i);
     return withLoops;
 }
 
@@ -347,24 +344,25 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
     // The target with the fewest links of each kind first; then the words of both. A target
     // without chains of a kind is passed over at once: most targets have none.
     const bool filtered = targets.size() <= MostTargetBits;
-    const TargetBits withCases = filtered ? TargetsWithCases(b, network, targets) : TargetBits{};
-    const TargetBits withLoops = filtered ? TargetsWithLoops(b, network, targets) : TargetBits{};
+    const TargetBits withCases = filtered ? TargetsWithCases(b, network, targets) : 0;
+    const TargetBits withLoops = filtered ? TargetsWithLoops(b, network, targets) : 0;
     thread_local Implications implied;
     int forcingLinks = Unreached, loopLinks = Unreached;
     CellDigit forcingTarget{}, loopTarget{};
     for (const CellDigit& target : targets) {
         const int cell = CellNumber(target.Col, target.Row);
         // Only a target with fewer links than the best so far can take its place.
-        const int i = static_cast<int>(&target - targets.data());
-        const Cases cases = !filtered || withCases.Has(i)
+        const TargetBits bit = filtered ? TargetBit(static_cast<std::size_t>(&target - targets.data())) : 0;
+        const Cases cases = !filtered || (withCases & bit) != 0
                                 ? ForcingCases(b, network, cell, target.Digit, implied, forcingLinks)
                                 : Cases{};
         if (cases.links < forcingLinks) {
             forcingLinks = cases.links;
             forcingTarget = target;
         }
-        const int loop = !filtered || withLoops.Has(i) ? PlacingChainLinks(b, network, cell, target.Digit, loopLinks)
-                                                       : Unreached;
+        const int loop = !filtered || (withLoops & bit) != 0
+                             ? PlacingChainLinks(b, network, cell, target.Digit, loopLinks)
+                             : Unreached;
         if (loop < loopLinks) {
             loopLinks = loop;
             loopTarget = target;
