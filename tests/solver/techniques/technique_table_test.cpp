@@ -281,6 +281,44 @@ TEST(RestsOn, ChainsAndNetsThatProveADigitFollowFromWhatTheyName)
     EXPECT_GT(nets, 20);
 }
 
+// The shortest proof of one target is its placing chain or its forcing chain, whichever is said
+// in fewer words; of many targets, the one found when every target is searched on its own: a list
+// of more targets than the search passes over at once, by a bit for each, is searched target by
+// target, and the same list with its targets once more at the end has the same best.
+TEST(ShortestPlacementProof, IsTheProofFoundTargetByTarget)
+{
+    int proofs = 0, forcing = 0, boards = 0;
+    ForEachBoardOfHardPaths(2, 100, [&](const PathBoard& board) {
+        if (board.step % 4 != 0) return;
+        ++boards;
+        std::vector<CellDigit> targets;
+        for (int cell = 0; cell < 81; ++cell)
+            if (board.grid[cell % 9][cell / 9] < 1)
+                targets.push_back({cell % 9, cell / 9, board.solution[cell % 9][cell / 9]});
+        for (std::size_t i = 0; i < targets.size(); i += 3) {
+            std::optional<Deduction> expected = FindPlacingChain(board.grid, board.candidates, targets[i]);
+            const std::optional<Deduction> chain = FindForcingChain(board.grid, board.candidates, targets[i]);
+            if (chain && (!expected || chain->Text.size() < expected->Text.size())) expected = chain;
+            const std::optional<Deduction> found = ShortestPlacementProof(board.grid, board.candidates, {targets[i]});
+            ASSERT_EQ(found.has_value(), expected.has_value()) << board.where << " target " << i;
+            if (!found) continue;
+            EXPECT_EQ(found->Text, expected->Text) << board.where << " target " << i;
+            forcing += found->Kind == Technique::ForcingChain;
+        }
+        std::vector<CellDigit> oneByOne = targets;
+        while (oneByOne.size() <= 64) oneByOne.insert(oneByOne.end(), targets.begin(), targets.end());
+        const std::optional<Deduction> found = ShortestPlacementProof(board.grid, board.candidates, targets);
+        const std::optional<Deduction> expected = ShortestPlacementProof(board.grid, board.candidates, oneByOne);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << board.where;
+        if (!found) return;
+        ++proofs;
+        EXPECT_EQ(found->Text, expected->Text) << board.where;
+    });
+    EXPECT_GT(boards, 30);
+    EXPECT_GT(proofs, 20);
+    EXPECT_GT(forcing, 20);
+}
+
 // A net places a digit of the solution, and a search that knows only singles finds a net that
 // proves it on the weakest board its deduction names.
 TEST(RestsOn, NetsFollowBySinglesFromWhatTheyName)
