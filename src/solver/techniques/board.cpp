@@ -22,19 +22,6 @@ std::vector<int> DigitsOf(Mask mask)
     return digits;
 }
 
-PlaceList Board::Places(int unit, int d) const
-{
-    PlaceList cells;
-    for (std::uint16_t bits = where[unit][d]; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
-        cells.push_back(Geo().units[unit][std::countr_zero(bits)]);
-    return cells;
-}
-
-int Board::PlaceCount(int unit, int d) const
-{
-    return DigitCount(where[unit][d]);
-}
-
 Mask Board::PlacedAround(int cell) const
 {
     const auto& units = Geo().unitsOf[cell];

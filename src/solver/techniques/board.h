@@ -166,8 +166,14 @@ struct Board {
     Scope lookIn;  // everywhere, unless the solver narrows it for one finder
 
     // The cells of the unit where the digit is still a candidate.
-    PlaceList Places(int unit, int d) const;
-    int PlaceCount(int unit, int d) const;
+    PlaceList Places(int unit, int d) const
+    {
+        PlaceList cells;
+        for (std::uint16_t bits = where[unit][d]; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
+            cells.push_back(Geo().units[unit][std::countr_zero(bits)]);
+        return cells;
+    }
+    int PlaceCount(int unit, int d) const { return DigitCount(where[unit][d]); }
     // The digits that a digit in the cell's row, column or block rules out.
     Mask PlacedAround(int cell) const;
 };
