@@ -67,6 +67,16 @@ Board MakeBoard(const DigitGrid& grid, const CandidateSet& candidates)
     return b;
 }
 
+bool AnyFreeCellWith(const Board& b, const CellBits& cells, int fewest, int most)
+{
+    bool any = false;
+    cells.ForEach([&](int cell) {
+        const int count = DigitCount(b.cand[cell]);
+        any = any || (b.digit[cell] == 0 && count >= fewest && count <= most);
+    });
+    return any;
+}
+
 void Strikes::Add(int cell, int d)
 {
     if (HasDigit(board_.cand[cell], d)) {

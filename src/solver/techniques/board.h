@@ -144,17 +144,48 @@ private:
 // The places of a digit in a unit.
 using PlaceList = ShortList<9>;
 
+// A set of cells 0..80 as two words.
+struct CellBits {
+    std::uint64_t low = 0;   // cells 0..63
+    std::uint64_t high = 0;  // cells 64..80
+
+    static CellBits All() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
+    void Set(int cell)
+    {
+        if (cell < 64)
+            low |= std::uint64_t{1} << cell;
+        else
+            high |= std::uint64_t{1} << (cell - 64);
+    }
+    bool Has(int cell) const { return cell < 64 ? (low >> cell) & 1 : (high >> (cell - 64)) & 1; }
+    bool Any() const { return (low | high) != 0; }
+    CellBits operator&(const CellBits& o) const { return {low & o.low, high & o.high}; }
+    CellBits operator|(const CellBits& o) const { return {low | o.low, high | o.high}; }
+    CellBits Without(const CellBits& o) const { return {low & ~o.low, high & ~o.high}; }
+    CellBits& operator&=(const CellBits& o) { return *this = *this & o; }
+    CellBits& operator|=(const CellBits& o) { return *this = *this | o; }
+    // Calls visit with every cell of the set, in ascending order.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const
+    {
+        for (std::uint64_t w = low; w != 0; w &= w - 1) visit(std::countr_zero(w));
+        for (std::uint64_t w = high; w != 0; w &= w - 1) visit(64 + std::countr_zero(w));
+    }
+};
+
 // Where on the board a finder looks: a technique that looks at one digit at a time looks at these
-// digits only, one that looks at one unit at a time at these units only (bit u: unit u); the others
-// look everywhere. The solver narrows it where a technique can find nothing new elsewhere.
+// digits only, one that looks at one unit at a time at these units only (bit u: unit u), and one
+// whose pattern lies in a few cells at patterns with one of these cells; the others look
+// everywhere. The solver narrows it where a technique can find nothing new elsewhere.
 struct Scope {
     static constexpr std::uint32_t AllUnits = (std::uint32_t{1} << 27) - 1;
     Mask digits = AllDigits;
     std::uint32_t units = AllUnits;
+    CellBits cells = CellBits::All();
 
     bool HasDigit(int d) const { return (digits >> d) & 1; }
     bool HasUnit(int unit) const { return (units >> unit) & 1; }
-    bool Empty() const { return digits == 0 && units == 0; }
+    bool Empty() const { return digits == 0 && units == 0 && !cells.Any(); }
 };
 
 struct Board {
@@ -177,6 +208,9 @@ struct Board {
     // The digits that a digit in the cell's row, column or block rules out.
     Mask PlacedAround(int cell) const;
 };
+
+// Whether a free cell of the set has fewest to most candidates.
+bool AnyFreeCellWith(const Board& b, const CellBits& cells, int fewest, int most);
 
 // The given flags, minus every digit that a filled peer already holds: such a flag cannot be
 // right, and taking it at its word could place a second digit in a unit.

@@ -12,36 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "solver/techniques/board.h"
+
 namespace techniques {
-
-// A set of cells 0..80 as two words.
-struct CellBits {
-    std::uint64_t low = 0;   // cells 0..63
-    std::uint64_t high = 0;  // cells 64..80
-
-    static CellBits All() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
-    void Set(int cell)
-    {
-        if (cell < 64)
-            low |= std::uint64_t{1} << cell;
-        else
-            high |= std::uint64_t{1} << (cell - 64);
-    }
-    bool Has(int cell) const { return cell < 64 ? (low >> cell) & 1 : (high >> (cell - 64)) & 1; }
-    bool Any() const { return (low | high) != 0; }
-    CellBits operator&(const CellBits& o) const { return {low & o.low, high & o.high}; }
-    CellBits operator|(const CellBits& o) const { return {low | o.low, high | o.high}; }
-    CellBits Without(const CellBits& o) const { return {low & ~o.low, high & ~o.high}; }
-    CellBits& operator&=(const CellBits& o) { return *this = *this & o; }
-    CellBits& operator|=(const CellBits& o) { return *this = *this | o; }
-    // Calls visit with every cell of the set, in ascending order.
-    template <typename Visit>
-    void ForEach(Visit&& visit) const
-    {
-        for (std::uint64_t w = low; w != 0; w &= w - 1) visit(std::countr_zero(w));
-        for (std::uint64_t w = high; w != 0; w &= w - 1) visit(64 + std::countr_zero(w));
-    }
-};
 
 // Links from each node to others, in the order they were added, as one flat list; each link may
 // carry a number that says why it holds.

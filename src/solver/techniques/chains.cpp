@@ -118,6 +118,8 @@ Deduction ChainDeduction(const Board& b, ChainKind kind, const ChainLinks& links
 // The shortest chain of the kind that strikes something, or places its start.
 Found FindChain(const Board& b, ChainKind kind)
 {
+    // An XY-chain runs through cells with two candidates.
+    if (kind == ChainKind::XY && !AnyFreeCellWith(b, b.lookIn.cells, 2, 2)) return std::nullopt;
     const ChainLinks& links = MakeLinks(b, kind);
     const std::vector<int> path = ShortestChain(links.strong, links.weak, [&](int start, int end) {
         return start == end || ChainStrikesAny(b, start, end);

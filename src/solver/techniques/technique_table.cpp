@@ -114,11 +114,16 @@ std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const Candida
 
 namespace {
 
-// The techniques that look at one digit, or one unit, at a time: where one found nothing, it can
-// find something on a board with fewer candidates only in the digits or units that lost some.
+// The techniques that look at one digit, one unit or a few cells at a time: where one found
+// nothing, it can find something on a board with fewer candidates only where that lost some.
 constexpr bool LooksPartByPart(Technique technique)
 {
     switch (technique) {
+    case Technique::XYWing:
+    case Technique::XYZWing:
+    case Technique::UniqueRectangle1:
+    case Technique::UniqueRectangle2:
+    case Technique::XYChain:
     case Technique::LockedPointing:
     case Technique::LockedClaiming:
     case Technique::NakedPair:
@@ -178,14 +183,14 @@ public:
     }
 
 private:
-    // The digits that lost candidates (or were placed) since the board remembered, and the units
-    // of their cells; everywhere when that board lacks something of this one.
+    // The digits that lost candidates (or were placed) since the board remembered, their cells and
+    // the units of those; everywhere when that board lacks something of this one.
     techniques::Scope ChangedSince(int before)
     {
         for (const auto& [board, scope] : changedSince_)
             if (board == before) return scope;
         const SolverMemory::Seen& then = memory_.boards[static_cast<std::size_t>(before)];
-        techniques::Scope changed{0, 0};
+        techniques::Scope changed{0, 0, {}};
         for (int cell = 0; cell < 81; ++cell) {
             const techniques::Mask gained = board_.cand[cell] & ~then.cand[cell];
             if (gained != 0 || (then.digit[cell] != 0 && then.digit[cell] != board_.digit[cell])) {
@@ -197,6 +202,7 @@ private:
                 digits |= techniques::DigitBit(board_.digit[cell]);
             if (digits == 0) continue;
             changed.digits |= digits;
+            changed.cells.Set(cell);
             for (int unit : techniques::Geo().unitsOf[cell]) changed.units |= std::uint32_t{1} << unit;
         }
         changedSince_.emplace_back(before, changed);

@@ -27,6 +27,8 @@ Found FindUniqueRectangle(const Board& b, int type)
                     const Mask common = inBoth[c1] & inBoth[c2];
                     if (DigitCount(common) < 2) continue;
                     const std::array<int, 4> corners = {c1 + 9 * r1, c2 + 9 * r1, c1 + 9 * r2, c2 + 9 * r2};
+                    if (std::none_of(corners.begin(), corners.end(), [&](int cell) { return b.lookIn.cells.Has(cell); }))
+                        continue;
                     for (int a : DigitBits(common))
                         for (int z : DigitBits(common)) {
                             if (z <= a) continue;

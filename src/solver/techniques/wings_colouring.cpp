@@ -19,6 +19,8 @@ std::string PairWords(int cell, Mask mask)
 
 Found FindXYWing(const Board& b)
 {
+    // Its three cells have two candidates each.
+    if (!AnyFreeCellWith(b, b.lookIn.cells, 2, 2)) return std::nullopt;
     for (int pivot = 0; pivot < 81; ++pivot) {
         if (b.digit[pivot] != 0 || DigitCount(b.cand[pivot]) != 2) continue;
         const Mask pm = b.cand[pivot];
@@ -48,6 +50,8 @@ Found FindXYWing(const Board& b)
 
 Found FindXYZWing(const Board& b)
 {
+    // Its pivot has three candidates, the others two.
+    if (!AnyFreeCellWith(b, b.lookIn.cells, 2, 3)) return std::nullopt;
     for (int pivot = 0; pivot < 81; ++pivot) {
         if (b.digit[pivot] != 0 || DigitCount(b.cand[pivot]) != 3) continue;
         const Mask pm = b.cand[pivot];

@@ -389,7 +389,12 @@ TEST(FindSimplestStrike, IsTheFirstStrikeOfTheTechniquesAskedOneByOne)
 TEST(SolverMemory, GivesWhatTheTechniquesGiveAfresh)
 {
     int deductions = 0, strikes = 0;
-    const std::vector<DigitGrid> puzzles = HardSample();
+    std::vector<DigitGrid> puzzles = HardSample();
+    // Paths of the top 1465 list with unique rectangles and wings, whose patterns lie in a few cells.
+    for (const char* line : {"49.6..........4.8........5....2...1.....167.2.7...3....689.......25..6..3.......7",
+                             "..4..23..85..6.4..........1.8.7...6......5.8...3.4.......5...7...1..62...9..2....",
+                             "1.2...6.8..42......5..8.........7835...1.....6...2571....7...694..9..1.2......5.."})
+        puzzles.push_back(GridFromLine(line));
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
         DigitGrid grid = puzzles[p];
         CandidateSet candidates = CandidatesOf(grid);
