@@ -33,6 +33,14 @@ public:
         return Sees(c1, c2) && (HasDigit(b_.cand[c1], y.digit) || HasDigit(b_.cand[c2], x_->digit));
     }
 
+    // A node of several cells strikes something only with a node of its digit, where a cell that
+    // sees both holds it; none where no cell sees all of its own.
+    bool MayStart(int start) const
+    {
+        const ChainNode& x = g_.nodes[start];
+        return x.cellCount == 1 || (x.seenByAll & g_.holders[x.digit]).Any();
+    }
+
     // A chain strikes something only between nodes of one digit, or between single cells that
     // are one cell or see each other.
     void BeginStarts(const std::vector<int>& starts)
@@ -130,14 +138,18 @@ Deduction ChainDeduction(const Board& b, const ChainNetwork& network, const std:
 
 }  // namespace
 
+std::vector<std::vector<int>> ShortestStrikingChains(const Board& b, const ChainNetwork& network, std::size_t most)
+{
+    StrikeTest strikesOrPlaces(b, network.graph);
+    return ShortestChains(network.strong, network.weak, strikesOrPlaces, most);
+}
+
 Found FindAlternatingChain(const Board& b)
 {
     const ChainNetwork& network = MakeNetwork(b);
-    const ChainGraph& g = network.graph;
-    StrikeTest strikesOrPlaces(b, g);
-    const std::vector<int> best = ShortestChain(network.strong, network.weak, strikesOrPlaces);
+    const std::vector<std::vector<int>> best = ShortestStrikingChains(b, network, 1);
     if (best.empty()) return std::nullopt;
-    return ChainDeduction(b, network, best);
+    return ChainDeduction(b, network, best.front());
 }
 
 namespace {
@@ -173,9 +185,7 @@ Found FindAlternatingChain(const Board& b, ChainMemory& memory)
     }
     const ChainNetwork& network = MakeNetwork(b);
     const ChainGraph& g = network.graph;
-    StrikeTest strikesOrPlaces(b, g);
-    const std::vector<std::vector<int>> chains =
-        ShortestChains(network.strong, network.weak, strikesOrPlaces, ChainsLookedAt);
+    const std::vector<std::vector<int>> chains = ShortestStrikingChains(b, network, ChainsLookedAt);
     if (chains.empty()) return std::nullopt;
     std::array<Mask, 81> struck{};
     const auto strikesMore = [&](const std::vector<int>& chain) {

@@ -131,6 +131,12 @@ concept NarrowsStarts = requires(Accept& accept, const std::vector<int>& starts,
     { accept.StartsThatMay(node) } -> std::same_as<const std::uint64_t*>;
 };
 
+// An accept that knows of some nodes that it takes no chain from them: they are no start.
+template <typename Accept>
+concept PassesOverStarts = requires(Accept& accept, int node) {
+    { accept.MayStart(node) } -> std::same_as<bool>;
+};
+
 // A breadth-first search from every start at once, one depth after the other, for the depth at
 // which the first chain that accept takes ends: each state carries the set of starts that reach
 // it first at the depth, a bit for each start, so that a link is followed once for all of them.
@@ -147,6 +153,13 @@ public:
     template <typename Accept>
     Result Run(const LinkLists& strong, const LinkLists& weak, Accept&& accept, std::size_t most, int limit)
     {
+        starts_.clear();
+        for (int node = 0; node < strong.NodeCount(); ++node) {
+            if (strong.Of(node).empty()) continue;
+            if constexpr (PassesOverStarts<std::remove_reference_t<Accept>>)
+                if (!accept.MayStart(node)) continue;
+            starts_.push_back(node);
+        }
         Begin(strong);
         if constexpr (NarrowsStarts<std::remove_reference_t<Accept>>) accept.BeginStarts(starts_);
         Result result;
@@ -176,9 +189,6 @@ private:
     void Begin(const LinkLists& strong)
     {
         const int nodeCount = strong.NodeCount();
-        starts_.clear();
-        for (int node = 0; node < nodeCount; ++node)
-            if (!strong.Of(node).empty()) starts_.push_back(node);
         words_ = (starts_.size() + 63) / 64;
         const std::size_t states = 2 * static_cast<std::size_t>(nodeCount);
         if (reached_.size() < states * words_) {
@@ -316,7 +326,7 @@ private:
         std::swap(now_, next_);
     }
 
-    std::vector<int> starts_;  // the nodes with strong links; start i is bit i
+    std::vector<int> starts_;  // the nodes with strong links that may start a chain; start i is bit i
     std::size_t words_ = 0;
     std::vector<Word> reached_, now_, next_;  // for each state, words_ words of start bits
     std::vector<Word> found_;

@@ -15,6 +15,7 @@
 #include "solver/techniques.h"
 #include "solver/techniques/board.h"
 #include "solver/techniques/chain_network.h"
+#include "solver/techniques/finders.h"
 #include "top_puzzle_sample.h"
 
 namespace {
@@ -76,11 +77,16 @@ std::uint32_t Mix(int a, int b)
     return x ^ (x >> 13);
 }
 
-// Takes scattered pairs of nodes that are equal modulo five, and tells the search from all starts
-// so beforehand, as the alternating chains' test of strikes does by digit and cell.
+// Takes scattered pairs of nodes that are equal modulo five, from starts that are not 3 modulo 7,
+// and tells the search from all starts so beforehand, as the alternating chains' test of strikes
+// does by digit and cell.
 class NarrowingAccept {
 public:
-    bool operator()(int start, int node) const { return start % 5 == node % 5 && Mix(start, node) % 97 == 0; }
+    bool operator()(int start, int node) const
+    {
+        return MayStart(start) && start % 5 == node % 5 && Mix(start, node) % 97 == 0;
+    }
+    bool MayStart(int start) const { return start % 7 != 3; }
     void BeginStarts(const std::vector<int>& starts)
     {
         ++searches;
@@ -111,7 +117,8 @@ void ForEachNetworkOfHardPaths(Visit&& visit)
             if (!next) break;
             if (step % 6 == 0) {
                 SCOPED_TRACE("puzzle " + std::to_string(p) + " step " + std::to_string(step));
-                visit(techniques::MakeNetwork(techniques::MakeBoard(grid, candidates)));
+                const techniques::Board board = techniques::MakeBoard(grid, candidates);
+                visit(board, techniques::MakeNetwork(board));
                 if (::testing::Test::HasFailure()) return;
             }
             ApplyDeduction(grid, candidates, *next);
@@ -122,7 +129,7 @@ void ForEachNetworkOfHardPaths(Visit&& visit)
 TEST(ChainSearch, FromEveryStartAtOnceFindsWhatASearchStartByStartFinds)
 {
     int networks = 0, wideNetworks = 0, deepChains = 0;
-    ForEachNetworkOfHardPaths([&](const techniques::ChainNetwork& network) {
+    ForEachNetworkOfHardPaths([&](const techniques::Board&, const techniques::ChainNetwork& network) {
         const LinkLists& strong = network.strong;
         const LinkLists& weak = network.weak;
         int starts = 0;
@@ -213,6 +220,46 @@ TEST(ChainNetwork, ABoardAskedForAgainGetsItsOwnNetwork)
 
 // A pair of nodes linked again, for another reason or the same, keeps its first link and its
 // place in the node's list; the other nodes' lists keep their order.
+// Whether "start or end is true" strikes something, or a chain back to a single cell places it,
+// worked out from the cells: with one digit, the digit in a cell that sees every cell of both;
+// with two single cells, another digit of the one cell, or one's digit in the other when they see
+// each other.
+bool StrikesOrPlaces(const techniques::Board& b, const techniques::ChainGraph& g, int start, int end)
+{
+    const techniques::ChainNode& x = g.nodes[start];
+    const techniques::ChainNode& y = g.nodes[end];
+    if (start == end && x.cellCount == 1) return true;
+    if (x.digit == y.digit) {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (!techniques::HasDigit(b.cand[cell], x.digit)) continue;
+            bool seesAll = true;
+            for (const techniques::ChainNode* node : {&x, &y})
+                for (int i = 0; i < node->cellCount; ++i) seesAll = seesAll && techniques::Sees(cell, node->cells[i]);
+            if (seesAll) return true;
+        }
+        return false;
+    }
+    if (x.cellCount != 1 || y.cellCount != 1) return false;
+    const int c1 = x.cells[0], c2 = y.cells[0];
+    if (c1 == c2) return techniques::DigitCount(b.cand[c1]) > 2;
+    return techniques::Sees(c1, c2) &&
+           (techniques::HasDigit(b.cand[c1], y.digit) || techniques::HasDigit(b.cand[c2], x.digit));
+}
+
+// The alternating chains that strike something are the shortest that a search start by start
+// finds with the strikes worked out anew: the search passes over no start that may strike.
+TEST(ChainSearch, StrikingChainsAreTheShortestThatStrike)
+{
+    int found = 0;
+    ForEachNetworkOfHardPaths([&](const techniques::Board& b, const techniques::ChainNetwork& network) {
+        const auto strikes = [&](int start, int end) { return StrikesOrPlaces(b, network.graph, start, end); };
+        const std::vector<std::vector<int>> chains = techniques::ShortestStrikingChains(b, network, 8);
+        EXPECT_EQ(chains, StartByStart(network.strong, network.weak, strikes, 8, false));
+        found += !chains.empty();
+    });
+    EXPECT_GT(found, 20);
+}
+
 // Graphs of random links, wider than the networks of boards: the search keeps a state's bits of
 // the starts in a number of words that it knows when the program is built, up to a number, and
 // counts them at run time beyond it.
