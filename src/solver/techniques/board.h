@@ -149,8 +149,8 @@ struct CellBits {
     std::uint64_t low = 0;   // cells 0..63
     std::uint64_t high = 0;  // cells 64..80
 
-    static CellBits All() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
-    void Set(int cell)
+    static constexpr CellBits All() { return {~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1}; }
+    constexpr void Set(int cell)
     {
         if (cell < 64)
             low |= std::uint64_t{1} << cell;
@@ -172,6 +172,16 @@ struct CellBits {
         for (std::uint64_t w = high; w != 0; w &= w - 1) visit(64 + std::countr_zero(w));
     }
 };
+
+// The peers of each cell as a set, made when the program is built.
+inline constexpr std::array<CellBits, 81> ThePeerBits = [] {
+    std::array<CellBits, 81> bits{};
+    for (int cell = 0; cell < 81; ++cell)
+        for (int peer : TheGeometry.peers[cell]) bits[cell].Set(peer);
+    return bits;
+}();
+
+inline const std::array<CellBits, 81>& PeerBits() { return ThePeerBits; }
 
 // Where on the board a finder looks: a technique that looks at one digit at a time looks at these
 // digits only, one that looks at one unit at a time at these units only (bit u: unit u), and one

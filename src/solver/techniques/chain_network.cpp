@@ -7,28 +7,6 @@
 
 namespace techniques {
 
-const std::array<CellBits, 81>& PeerBits()
-{
-    static const std::array<CellBits, 81> bits = [] {
-        std::array<CellBits, 81> result;
-        for (int cell = 0; cell < 81; ++cell)
-            for (int peer : Geo().peers[cell]) result[cell].Set(peer);
-        return result;
-    }();
-    return bits;
-}
-
-const std::array<CellBits, 27>& UnitBits()
-{
-    static const std::array<CellBits, 27> bits = [] {
-        std::array<CellBits, 27> result;
-        for (int unit = 0; unit < 27; ++unit)
-            for (int cell : Geo().units[unit]) result[unit].Set(cell);
-        return result;
-    }();
-    return bits;
-}
-
 namespace {
 
 void AddNodes(const Board& b, ChainGraph& g)

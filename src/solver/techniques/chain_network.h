@@ -24,10 +24,6 @@ constexpr int BivalueCell = -1;
 constexpr int UnitLink(int unit) { return -2 - unit; }
 constexpr int UnitOfLink(int why) { return -2 - why; }
 
-// The peers of each cell as a set.
-const std::array<CellBits, 81>& PeerBits();
-// The cells of each unit as a set.
-const std::array<CellBits, 27>& UnitBits();
 
 struct ChainNode {
     int digit = 0;
