@@ -49,6 +49,7 @@ public:
         byDigit_.assign(10 * words_, 0);
         nearSingle_.assign(81 * words_, 0);
         may_.resize(words_);
+        none_.assign(words_, 0);
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const ChainNode& x = g_.nodes[starts[i]];
             const std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -62,7 +63,8 @@ public:
     {
         const ChainNode& y = g_.nodes[end];
         const std::uint64_t* sameDigit = &byDigit_[y.digit * words_];
-        if (y.cellCount != 1) return sameDigit;
+        // A node of several cells that no cell sees whole ends no chain that strikes.
+        if (y.cellCount != 1) return (y.seenByAll & g_.holders[y.digit]).Any() ? sameDigit : none_.data();
         const std::uint64_t* near = &nearSingle_[y.cells[0] * words_];
         for (std::size_t w = 0; w < words_; ++w) may_[w] = sameDigit[w] | near[w];
         return may_.data();
@@ -84,7 +86,7 @@ private:
     // For a search from all starts, a bit for each start: those of each digit, and the single
     // cells in or beside each cell.
     std::size_t words_ = 0;
-    std::vector<std::uint64_t> byDigit_, nearSingle_, may_;
+    std::vector<std::uint64_t> byDigit_, nearSingle_, may_, none_;
 };
 
 // What "start or end is true" strikes.
