@@ -26,7 +26,8 @@ void AddNodes(const Board& b, ChainGraph& g)
                         const int cell = across ? CellNumber(left + j, top + i) : CellNumber(left + i, top + j);
                         if (HasDigit(b.cand[cell], d)) cells.push_back(cell);
                     }
-                    if (cells.size() >= 2) g.Add(d, cells);
+                    int& node = g.segment[ChainGraph::SegmentOf(d, block, i, across)];
+                    node = cells.empty() ? -1 : cells.size() == 1 ? g.single[cells[0] * 10 + d] : g.Add(d, cells);
                 }
         }
 }
@@ -35,24 +36,35 @@ void AddNodes(const Board& b, ChainGraph& g)
 // the two digits of a cell that has no other.
 void LinkUnitsAndCells(const Board& b, ChainGraph& g)
 {
+    // The places of a unit by the unit's cells as bits: three in a row of a line's block or a
+    // block's row, and those of a block's columns.
+    constexpr std::array<std::uint16_t, 3> ByThree = {0x7, 0x38, 0x1C0};
+    constexpr std::array<std::uint16_t, 3> ByColumn = {0x49, 0x92, 0x124};
     for (int d = 1; d <= 9; ++d)
         for (int unit = 0; unit < 27; ++unit) {
-            if (b.PlaceCount(unit, d) < 2) continue;
-            const PlaceList places = b.Places(unit, d);
-            if (places.size() < 2) continue;
-            const auto splitBy = [&](auto part) {
-                PlaceList first, second;
-                for (int cell : places) (part(cell) == part(places[0]) ? first : second).push_back(cell);
-                if (second.empty()) return;
-                const int other = part(second[0]);
-                if (!std::all_of(second.begin(), second.end(), [&](int c) { return part(c) == other; })) return;
-                g.LinkStrong(g.Find(d, first), g.Find(d, second), UnitLink(unit));
+            const std::uint16_t places = b.where[unit][d];
+            if (DigitCount(places) < 2) continue;
+            // The places split into the part of the first and one other part: those two nodes.
+            const auto splitBy = [&](const std::array<std::uint16_t, 3>& parts, auto&& nodeOf) {
+                int first = 0;
+                while ((places & parts[first]) == 0) ++first;
+                const std::uint16_t rest = places & static_cast<std::uint16_t>(~parts[first]);
+                if (rest == 0) return;
+                for (int second = first + 1; second < 3; ++second)
+                    if ((rest & ~parts[second]) == 0)
+                        g.LinkStrong(nodeOf(first), nodeOf(second), UnitLink(unit));
+            };
+            const int index = unit % 9;
+            const auto segment = [&](int block, int i, bool across) {
+                return g.segment[ChainGraph::SegmentOf(d, block, i, across)];
             };
             if (KindOf(unit) == UnitKind::Block) {
-                splitBy([](int c) { return RowOf(c); });
-                splitBy([](int c) { return ColOf(c); });
+                splitBy(ByThree, [&](int i) { return segment(index, i, true); });
+                splitBy(ByColumn, [&](int i) { return segment(index, i, false); });
+            } else if (KindOf(unit) == UnitKind::Row) {
+                splitBy(ByThree, [&](int k) { return segment(index / 3 * 3 + k, index % 3, true); });
             } else {
-                splitBy([](int c) { return BlockOf(c); });
+                splitBy(ByThree, [&](int k) { return segment(k * 3 + index / 3, index % 3, false); });
             }
         }
     for (int cell = 0; cell < 81; ++cell)

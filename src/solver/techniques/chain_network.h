@@ -105,6 +105,8 @@ struct ChainGraph {
     std::array<CellBits, 10> holders;          // the cells where each digit is a candidate
     std::vector<LinkLists::Link> strongLinks;  // both ways, a pair may come more than once
     std::array<int, 810> single;               // the node of a digit in one cell: cell * 10 + digit
+    // The node of a digit where a block meets a line, by SegmentOf; -1 where it has no place.
+    std::array<int, 10 * 9 * 6> segment;
     NodeIndex index;                           // the nodes of several cells
 
     void Clear()
@@ -115,6 +117,12 @@ struct ChainGraph {
         strongLinks.clear();
         single.fill(-1);
         index.Clear();
+    }
+
+    // A block's three rows (across) or columns, i from 0, for each digit.
+    static constexpr int SegmentOf(int d, int block, int i, bool across)
+    {
+        return (d * 9 + block) * 6 + i * 2 + (across ? 1 : 0);
     }
 
     // Seven bits a cell, in ascending order; nodes have at most MaxAlmostLockedSize cells, so
