@@ -86,6 +86,12 @@ void ForEachCause(const Board& b, const Consequences& c, int single, Visit&& vis
         ForEachUnitCause(b, s.unit, s.digit, s.cell, visit);
 }
 
+constexpr std::array<std::array<std::int8_t, 10>, 81> NoneStruck = [] {
+    std::array<std::array<std::int8_t, 10>, 81> none{};
+    for (auto& digits : none) digits.fill(None);
+    return none;
+}();
+
 class Follower {
 public:
     explicit Follower(const Board& b) : b_(b) {}
@@ -93,7 +99,7 @@ public:
     void Follow(int cell, int d, Consequences& c)
     {
         c.count = 0;
-        for (auto& digits : c.struckBy) digits.fill(None);
+        c.struckBy = NoneStruck;
         c.placedAt.fill(None);
         c.emptyCell = c.emptyUnit = -1;
         c.missingDigit = 0;
