@@ -146,18 +146,13 @@ constexpr bool LooksPartByPart(Technique technique)
 }
 
 // The techniques asked on one board of a game with what they learnt on the boards before it (see
-// SolverMemory). A kept alternating chain may hold where a search finds none, so that technique is
-// always asked.
+// SolverMemory). The singles are asked as they are: they cost less than what they could learn. A
+// kept alternating chain may hold where a search finds none, so that technique is always asked.
 class RememberingSolver {
 public:
     RememberingSolver(const DigitGrid& grid, const CandidateSet& candidates, SolverMemory& memory)
         : board_(techniques::MakeBoard(grid, candidates)), memory_(memory)
     {
-        SolverMemory::Seen seen{board_.digit, board_.cand};
-        if (memory_.boards.empty() || memory_.boards.back().digit != seen.digit ||
-            memory_.boards.back().cand != seen.cand)
-            memory_.boards.push_back(seen);
-        now_ = static_cast<int>(memory_.boards.size()) - 1;
     }
 
     const Board& Now() const { return board_; }
@@ -167,22 +162,36 @@ public:
     template <typename Find>
     Found Ask(const TechniqueRow& row, Find&& find)
     {
+        if (row.technique < Technique::LockedPointing || row.technique == Technique::AlternatingChain)
+            return find(std::as_const(board_));
         int& nothingOn = memory_.nothingOn[static_cast<std::size_t>(row.technique)];
-        if (nothingOn >= 0 && row.technique != Technique::AlternatingChain) {
+        if (nothingOn >= 0) {
             const techniques::Scope changed = ChangedSince(nothingOn);
             if (changed.Empty()) {
-                nothingOn = now_;
+                nothingOn = Remembered();
                 return std::nullopt;
             }
             if (LooksPartByPart(row.technique)) board_.lookIn = changed;
         }
         Found found = find(std::as_const(board_));
         board_.lookIn = {};
-        nothingOn = found ? -1 : now_;
+        nothingOn = found ? -1 : Remembered();
         return found;
     }
 
 private:
+    // The board's place in the memory's boards, where it is noted when first asked for.
+    int Remembered()
+    {
+        if (now_ >= 0) return now_;
+        SolverMemory::Seen seen{board_.digit, board_.cand};
+        if (memory_.boards.empty() || memory_.boards.back().digit != seen.digit ||
+            memory_.boards.back().cand != seen.cand)
+            memory_.boards.push_back(seen);
+        now_ = static_cast<int>(memory_.boards.size()) - 1;
+        return now_;
+    }
+
     // The digits that lost candidates (or were placed) since the board remembered, their cells and
     // the units of those; everywhere when that board lacks something of this one.
     techniques::Scope ChangedSince(int before)
@@ -211,7 +220,7 @@ private:
 
     Board board_;
     SolverMemory& memory_;
-    int now_ = 0;
+    int now_ = -1;
     std::vector<std::pair<int, techniques::Scope>> changedSince_;
 };
 
