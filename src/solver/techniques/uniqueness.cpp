@@ -16,6 +16,8 @@ Found FindUniqueRectangle(const Board& b, int type)
     const auto freeCandidates = [&](int cell) { return b.digit[cell] == 0 ? b.cand[cell] : Mask{0}; };
     for (int r1 = 0; r1 < 9; ++r1)
         for (int r2 = r1 + 1; r2 < 9; ++r2) {
+            // A rectangle looked at has a cell in scope, and that cell's row is.
+            if (!b.lookIn.HasUnit(RowUnit(r1)) && !b.lookIn.HasUnit(RowUnit(r2))) continue;
             // The digits both free cells of each column have in the two rows.
             std::array<Mask, 9> inBoth{};
             for (int c = 0; c < 9; ++c) inBoth[c] = freeCandidates(c + 9 * r1) & freeCandidates(c + 9 * r2);
