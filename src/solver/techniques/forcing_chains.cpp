@@ -225,9 +225,8 @@ constexpr std::size_t MostTargetBits = 64;
 
 constexpr TargetBits TargetBit(std::size_t target) { return TargetBits{1} << target; }
 
-// The targets that each state of the network leads to, or follows from, by any number of links:
-// found for all targets at once, a bit for each. States are node * 2 (false) and node * 2 + 1
-// (true).
+// The targets that each state of the network leads to by any number of links: found for all
+// targets at once, a bit for each. States are node * 2 (false) and node * 2 + 1 (true).
 class TargetSpread {
 public:
     void Begin(std::size_t states)
@@ -237,9 +236,9 @@ public:
         queue_.clear();
     }
     void Seed(int state, std::size_t target) { Reach(state, TargetBit(target)); }
-    // Forward, what follows from the seeds: a false node makes true what it is strongly linked to,
-    // a true node makes false what it is weakly linked to. Backward, what leads to the seeds.
-    void Run(const ChainNetwork& network, bool forward)
+    // What leads to the seeds: a true node is made so by a false node it is strongly linked to, a
+    // false node by a true node it is weakly linked to.
+    void Run(const ChainNetwork& network)
     {
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             const int state = queue_[head];
@@ -247,7 +246,7 @@ public:
             fresh_[state] = 0;
             const int node = state / 2;
             const bool isTrue = state % 2 == 1;
-            for (int x : isTrue != forward ? network.strong.Of(node) : network.weak.Of(node))
+            for (int x : isTrue ? network.strong.Of(node) : network.weak.Of(node))
                 Reach(2 * x + (isTrue ? 0 : 1), bits);
         }
     }
@@ -274,11 +273,17 @@ int TargetNode(const Board& b, const ChainGraph& g, const CellDigit& target)
     return HasDigit(b.cand[cell], target.Digit) ? g.single[cell * 10 + target.Digit] : -1;
 }
 
-// The targets that some cases lead to, each of them, by any number of links: the digits in cells
-// that lead to each target are found for all targets at once, as LeadingTo finds them for one;
-// then the cases of every cell and of every digit in every unit are asked whether all of them
-// lead to a target.
-TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
+// The targets that have chains at all: found for all targets at once, by what leads to each of
+// them, a bit for each.
+struct TargetsWithChains {
+    TargetBits cases = 0;  // the cases of a cell or of a digit in a unit all lead to the target
+    TargetBits loops = 0;  // the target taken as false leads back to it taken as true
+};
+
+// What leads to each target by any number of links, as LeadingTo finds it for one: the states,
+// and the digits in cells; then the cases of every cell and of every digit in every unit are asked
+// whether all of them lead to a target.
+TargetsWithChains TargetsWithSomeChain(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
 {
     const ChainGraph& g = network.graph;
     thread_local TargetSpread spread;
@@ -289,7 +294,12 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
             leading[CellNumber(targets[i].Col, targets[i].Row)][targets[i].Digit] |= TargetBit(i);
             spread.Seed(2 * target + 1, i);
         }
-    spread.Run(network, false);
+    spread.Run(network);
+    TargetsWithChains with;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (const int target = TargetNode(b, g, targets[i]);
+            target >= 0 && (spread.Of(2 * target) & TargetBit(i)) != 0)
+            with.loops |= TargetBit(i);
     // A digit in a cell, taken as true, makes a node false: it leads where the false node leads.
     for (std::size_t node = 0; node < g.nodes.size(); ++node) {
         const TargetBits bits = spread.Of(2 * static_cast<int>(node));
@@ -300,12 +310,11 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
             for (int d : DigitBits(b.cand[y.cells[0]]))
                 if (d != y.digit) leading[y.cells[0]][d] |= bits;
     }
-    TargetBits withCases = 0;
     for (int cell = 0; cell < 81; ++cell) {
         if (b.digit[cell] != 0 || DigitCount(b.cand[cell]) < 2) continue;
         TargetBits all = ~TargetBits{0};
         for (int d : DigitBits(b.cand[cell])) all &= leading[cell][d];
-        withCases |= all;
+        with.cases |= all;
     }
     for (int unit = 0; unit < 27; ++unit)
         for (int d = 1; d <= 9; ++d) {
@@ -314,26 +323,9 @@ TargetBits TargetsWithCases(const Board& b, const ChainNetwork& network, std::sp
             TargetBits all = ~TargetBits{0};
             for (std::uint16_t bits = places; bits != 0; bits &= static_cast<std::uint16_t>(bits - 1))
                 all &= leading[Geo().units[unit][std::countr_zero(bits)]][d];
-            withCases |= all;
+            with.cases |= all;
         }
-    return withCases;
-}
-
-// The targets with a placing chain: from the target taken as false back to it taken as true.
-TargetBits TargetsWithLoops(const Board& b, const ChainNetwork& network, std::span<const CellDigit> targets)
-{
-    const ChainGraph& g = network.graph;
-    thread_local TargetSpread spread;
-    spread.Begin(2 * g.nodes.size());
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        if (const int target = TargetNode(b, g, targets[i]); target >= 0) spread.Seed(2 * target, i);
-    spread.Run(network, true);
-    TargetBits withLoops = 0;
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        if (const int target = TargetNode(b, g, targets[i]);
-            target >= 0 && (spread.Of(2 * target + 1) & TargetBit(i)) != 0)
-            withLoops |= TargetBit(i);
-    return withLoops;
+    return with;
 }
 
 }  // namespace
@@ -344,8 +336,7 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
     // The target with the fewest links of each kind first; then the words of both. A target
     // without chains of a kind is passed over at once: most targets have none.
     const bool filtered = targets.size() <= MostTargetBits;
-    const TargetBits withCases = filtered ? TargetsWithCases(b, network, targets) : 0;
-    const TargetBits withLoops = filtered ? TargetsWithLoops(b, network, targets) : 0;
+    const TargetsWithChains with = filtered ? TargetsWithSomeChain(b, network, targets) : TargetsWithChains{};
     thread_local Implications implied;
     int forcingLinks = Unreached, loopLinks = Unreached;
     CellDigit forcingTarget{}, loopTarget{};
@@ -353,14 +344,14 @@ Found ShortestProof(const Board& b, std::span<const CellDigit> targets)
         const int cell = CellNumber(target.Col, target.Row);
         // Only a target with fewer links than the best so far can take its place.
         const TargetBits bit = filtered ? TargetBit(static_cast<std::size_t>(&target - targets.data())) : 0;
-        const Cases cases = !filtered || (withCases & bit) != 0
+        const Cases cases = !filtered || (with.cases & bit) != 0
                                 ? ForcingCases(b, network, cell, target.Digit, implied, forcingLinks)
                                 : Cases{};
         if (cases.links < forcingLinks) {
             forcingLinks = cases.links;
             forcingTarget = target;
         }
-        const int loop = !filtered || (withLoops & bit) != 0
+        const int loop = !filtered || (with.loops & bit) != 0
                              ? PlacingChainLinks(b, network, cell, target.Digit, loopLinks)
                              : Unreached;
         if (loop < loopLinks) {
