@@ -109,17 +109,17 @@ struct ChainMemory {
 };
 
 // What the techniques learnt on the boards of one game, for a caller that asks for deduction after
-// deduction on a board that only loses candidates in between: the chains a search kept, and for
-// each technique the board on which it last found nothing. A technique finds nothing on that
-// board again; one that looks at a digit or a unit at a time finds something new only in the
-// digits and units that lost candidates since, and looks only there.
+// deduction on a board that only loses candidates in between, with the same uniqueSolution: the
+// chains a search kept, and for each technique the board on which it last found nothing. A
+// technique finds nothing on that board again; one whose patterns lie in one digit, one unit or a
+// few cells finds something new only where the board lost candidates since, and looks only there.
 struct SolverMemory {
     struct Seen {
         std::array<int, 81> digit{};
         std::array<std::uint16_t, 81> cand{};  // bit d: digit d
     };
     ChainMemory chains;
-    std::vector<Seen> boards;  // the boards asked about, in order, one after another differing
+    std::vector<Seen> boards;  // the boards where a technique found nothing, in order, each once
     std::array<int, TechniqueCount> nothingOn = [] {
         std::array<int, TechniqueCount> none{};
         none.fill(-1);

@@ -24,7 +24,6 @@ constexpr int BivalueCell = -1;
 constexpr int UnitLink(int unit) { return -2 - unit; }
 constexpr int UnitOfLink(int why) { return -2 - why; }
 
-
 struct ChainNode {
     int digit = 0;
     int cellCount = 0;

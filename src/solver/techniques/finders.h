@@ -55,12 +55,12 @@ Found FindXYChain(const Board& b);
 
 // alternating_chains.cpp
 Found FindAlternatingChain(const Board& b);
-// The shortest alternating chains of the network that strike something or place their start, as
-// ShortestChains gives them: each as its nodes, from the first starts, at most most of them.
-std::vector<std::vector<int>> ShortestStrikingChains(const Board& b, const ChainNetwork& network, std::size_t most);
 // The same, taking a kept chain that still holds before searching, and keeping the other
 // chains of the search's length.
 Found FindAlternatingChain(const Board& b, ChainMemory& memory);
+// The shortest alternating chains of the network that strike something or place their start, as
+// ShortestChains gives them: each as its nodes, from the first starts, at most most of them.
+std::vector<std::vector<int>> ShortestStrikingChains(const Board& b, const ChainNetwork& network, std::size_t most);
 // The shortest alternating chain that places the digit in the cell, from "the cell is not the
 // digit" back to "the cell is the digit".
 Found FindPlacingChain(const Board& b, int cell, int d);

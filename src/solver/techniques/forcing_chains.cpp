@@ -34,7 +34,7 @@ struct Implications {
     }();                                       // links from cell * 10 + digit taken as true
     std::array<CellBits, 10> leading;          // the cells of each digit that lead to the target
     std::array<Mask, 27> leadingIn{};          // the digits of each unit that lead in one of its cells
-    std::vector<int> reachedDigits;            // cell * 10 + digit of the links set, to reset them
+    std::vector<int> linked;                   // cell * 10 + digit of the links set, to reset them
 };
 
 // Branches of at least bound links are of no use: the search stops before it would find one.
@@ -45,8 +45,8 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     SearchMarks::Search reached = implied.marks.NewSearch(states);
     implied.towards.resize(std::max<std::size_t>(implied.towards.size(), states));
     implied.length.resize(std::max<std::size_t>(implied.length.size(), states));
-    for (const int reached : implied.reachedDigits) implied.links[reached / 10][reached % 10] = Unreached;
-    implied.reachedDigits.clear();
+    for (const int at : implied.linked) implied.links[at / 10][at % 10] = Unreached;
+    implied.linked.clear();
     implied.leading = {};
     implied.leadingIn = {};
     thread_local std::vector<int> queue;
@@ -58,7 +58,7 @@ void LeadingTo(const Board& b, const ChainNetwork& network, int target, Implicat
     const auto lead = [&](int cell, int d, int links, int from) {
         implied.links[cell][d] = links;
         implied.from[cell][d] = from;
-        implied.reachedDigits.push_back(cell * 10 + d);
+        implied.linked.push_back(cell * 10 + d);
         implied.leading[d].Set(cell);
         for (const int unit : Geo().unitsOf[cell]) implied.leadingIn[unit] |= DigitBit(d);
     };
