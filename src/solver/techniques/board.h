@@ -193,7 +193,6 @@ struct Scope {
     std::uint32_t units = AllUnits;
     CellBits cells = CellBits::All();
 
-    bool HasDigit(int d) const { return (digits >> d) & 1; }
     bool HasUnit(int unit) const { return (units >> unit) & 1; }
     bool Empty() const { return digits == 0 && units == 0 && !cells.Any(); }
 };

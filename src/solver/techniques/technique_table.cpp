@@ -100,18 +100,6 @@ std::optional<Deduction> FindDeductionUpTo(const DigitGrid& grid, const Candidat
     return std::nullopt;
 }
 
-std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
-                                            bool uniqueSolution)
-{
-    const Board board = techniques::MakeBoard(grid, candidates);
-    for (std::size_t t = static_cast<std::size_t>(Technique::LockedPointing); t < Table.size(); ++t) {
-        if (Table[t].level > most) break;
-        Found found = FindBy(Table[t], board, uniqueSolution);
-        if (found && found->Placements.empty()) return found;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 // The techniques that look at one digit, one unit or a few cells at a time: where one found
@@ -252,6 +240,13 @@ std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const Candida
         if (found && found->Placements.empty()) return found;
     }
     return std::nullopt;
+}
+
+std::optional<Deduction> FindSimplestStrike(const DigitGrid& grid, const CandidateSet& candidates, PuzzleLevel most,
+                                            bool uniqueSolution)
+{
+    SolverMemory nothingLearnt;
+    return FindSimplestStrike(grid, candidates, most, uniqueSolution, nothingLearnt);
 }
 
 void ApplyDeduction(DigitGrid& grid, CandidateSet& candidates, const Deduction& deduction)
